@@ -1,0 +1,44 @@
+import { randomBytes } from "node:crypto";
+import { bearerToken, HttpError, type Request } from "../http/message";
+
+export interface MinecraftAccount {
+  uuid: string;
+  name: string;
+}
+
+export interface Player {
+  username: string;
+  banned: boolean;
+  /** The linked Minecraft Java account. */
+  minecraft: MinecraftAccount | null;
+}
+
+export interface Session {
+  token: string;
+}
+
+export const MINECRAFT_ACCOUNT: MinecraftAccount = { uuid: "5c0e1a7b9d3f4e62a8b1c4d7e0f31a2b", name: "Poutnik" };
+
+/** The one player of the stand-in world, and that player's hub sessions. */
+export class Accounts {
+  readonly player: Player = { username: "Poutnik", banned: false, minecraft: { ...MINECRAFT_ACCOUNT } };
+  readonly sessions = new Map<string, Session>();
+
+  /** Opens a hub session, as a finished sign-in does, and answers its token. */
+  signIn(): string {
+    const token = randomBytes(32).toString("hex");
+    this.sessions.set(token, { token });
+    return token;
+  }
+
+  find(token: string | undefined): Session | undefined {
+    return this.sessions.get(token?.toLowerCase() ?? "");
+  }
+
+  /** The session of the request's bearer token. Without one the request ends in 401. */
+  authenticate(request: Request): Session {
+    const session = this.find(bearerToken(request));
+    if (!session) throw new HttpError(401, "The session has ended.");
+    return session;
+  }
+}
