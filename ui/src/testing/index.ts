@@ -1,0 +1,4 @@
+export * from "./clock";
+export * from "./fakeBridge";
+export * from "./fakeCore";
+export * from "./render";

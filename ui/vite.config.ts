@@ -1,0 +1,32 @@
+import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { defineConfig } from "vitest/config";
+import application from "../config/application.json" with { type: "json" };
+import { sizeLimit } from "./sizeLimit.ts";
+
+const settingsFile = process.env.CORVELA_SETTINGS || fileURLToPath(new URL("../config/settings.json", import.meta.url));
+const settings = JSON.parse(readFileSync(settingsFile, "utf8"));
+
+export default defineConfig({
+  define: {
+    CORVELA_VERSION: JSON.stringify(application.version),
+    CORVELA_API_ORIGIN: JSON.stringify(settings.coreApiOrigin ?? ""),
+    CORVELA_GAME_SERVER: JSON.stringify(settings.gameServer ?? ""),
+  },
+  oxc: { jsx: { importSource: "preact" } },
+  plugins: [sizeLimit(205_000)],
+  build: {
+    outDir: "../build/ui",
+    emptyOutDir: true,
+    // The web view of macOS 11, the oldest system that the hub runs on.
+    target: "safari14.1",
+    modulePreload: { polyfill: false },
+  },
+  test: {
+    name: "ui",
+    environment: "happy-dom",
+    include: ["**/*.test.ts"],
+    setupFiles: ["src/testing/setup.ts"],
+    testTimeout: 30_000,
+  },
+});
