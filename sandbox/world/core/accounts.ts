@@ -8,7 +8,10 @@ export interface MinecraftAccount {
 
 export interface Player {
   username: string;
+  email: string;
+  rank: string;
   banned: boolean;
+  muted: boolean;
   /** The linked Minecraft Java account. */
   minecraft: MinecraftAccount | null;
 }
@@ -21,7 +24,14 @@ export const MINECRAFT_ACCOUNT: MinecraftAccount = { uuid: "5c0e1a7b9d3f4e62a8b1
 
 /** The one player of the stand-in world, and that player's hub sessions. */
 export class Accounts {
-  readonly player: Player = { username: "Poutnik", banned: false, minecraft: { ...MINECRAFT_ACCOUNT } };
+  readonly player: Player = {
+    username: "Poutnik",
+    email: "poutnik@example.org",
+    rank: "EXPLORER",
+    banned: false,
+    muted: false,
+    minecraft: { ...MINECRAFT_ACCOUNT },
+  };
   readonly sessions = new Map<string, Session>();
 
   /** Opens a hub session, as a finished sign-in does, and answers its token. */
