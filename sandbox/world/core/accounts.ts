@@ -1,4 +1,4 @@
-import { randomBytes } from "node:crypto";
+import { randomBytes, randomUUID } from "node:crypto";
 import { bearerToken, HttpError, type Request } from "../http/message";
 
 export interface MinecraftAccount {
@@ -12,12 +12,22 @@ export interface Player {
   rank: string;
   banned: boolean;
   muted: boolean;
+  muted: boolean;
   /** The linked Minecraft Java account. */
   minecraft: MinecraftAccount | null;
 }
 
 export interface Session {
   token: string;
+  id: string;
+  deviceName: string;
+  createdAt: Date;
+}
+
+export interface SecurityEvent {
+  id: string;
+  action: string;
+  createdAt: Date;
 }
 
 export const MINECRAFT_ACCOUNT: MinecraftAccount = { uuid: "5c0e1a7b9d3f4e62a8b1c4d7e0f31a2b", name: "Poutnik" };
@@ -30,15 +40,23 @@ export class Accounts {
     rank: "EXPLORER",
     banned: false,
     muted: false,
+    muted: false,
     minecraft: { ...MINECRAFT_ACCOUNT },
   };
   readonly sessions = new Map<string, Session>();
+  /** Newest first. */
+  readonly securityEvents: SecurityEvent[] = [];
 
   /** Opens a hub session, as a finished sign-in does, and answers its token. */
-  signIn(): string {
+  signIn(deviceName = "Corvela Hub · MacBook Air", createdAt = new Date()): string {
     const token = randomBytes(32).toString("hex");
-    this.sessions.set(token, { token });
+    this.sessions.set(token, { token, id: randomUUID(), deviceName, createdAt });
+    this.noteSecurityEvent(`Signed in on ${deviceName}`, createdAt);
     return token;
+  }
+
+  noteSecurityEvent(action: string, createdAt = new Date()): void {
+    this.securityEvents.unshift({ id: randomUUID(), action, createdAt });
   }
 
   find(token: string | undefined): Session | undefined {

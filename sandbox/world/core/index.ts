@@ -1,4 +1,5 @@
 import { Accounts } from "./accounts";
+import { serveCommunity } from "./community";
 import { serveLaunch } from "./launch";
 import { serveLinking } from "./linking";
 import { servePlayer } from "./player";
@@ -18,5 +19,6 @@ export function serveCoreApi(core: CoreServer) {
     ...servePreferences(core.api, accounts),
     gameSession: serveLaunch(core.api, accounts),
     ...serveRelease(core.api),
+    ...serveCommunity(core, accounts),
   };
 }
