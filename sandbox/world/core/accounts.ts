@@ -12,7 +12,6 @@ export interface Player {
   rank: string;
   banned: boolean;
   muted: boolean;
-  muted: boolean;
   /** The linked Minecraft Java account. */
   minecraft: MinecraftAccount | null;
 }
@@ -39,7 +38,6 @@ export class Accounts {
     email: "poutnik@example.org",
     rank: "EXPLORER",
     banned: false,
-    muted: false,
     muted: false,
     minecraft: { ...MINECRAFT_ACCOUNT },
   };
