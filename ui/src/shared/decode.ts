@@ -38,3 +38,7 @@ export function optional<T>(decode: Decoder<T>): Decoder<T | null> {
 export function list<T>(decode: Decoder<T>): Decoder<T[]> {
   return (value) => (Array.isArray(value) ? value.filter(isObject).map(decode) : []);
 }
+
+/** An address from a server could be a `javascript:` one, so only data that it carries itself is let through. */
+export const dataUrl: Decoder<string> = (value) => (/^data:/i.test(text(value)) ? text(value) : "");
+export const imageDataUrl: Decoder<string> = (value) => (/^data:image\//i.test(text(value)) ? text(value) : "");

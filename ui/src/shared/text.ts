@@ -22,3 +22,8 @@ export function errorText(failure: unknown): string {
 export function classes(...names: (string | false)[]): string {
   return names.filter(Boolean).join(" ");
 }
+
+/** Whether `search` occurs in the fields, joined by blanks, in any letter case. */
+export function matchesSearch(fields: string[], search: string): boolean {
+  return fields.join(" ").toLowerCase().includes(search.toLowerCase());
+}
