@@ -1,0 +1,31 @@
+#include "platform/network.hpp"
+
+#include <openssl/x509.h>
+
+#include <initializer_list>
+
+#include "support/environment.hpp"
+#include "support/file.hpp"
+
+namespace corvela::platform {
+namespace {
+
+std::string first_value(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (auto value = environment_variable(name).value_or(""); !value.empty()) return value;
+    return {};
+}
+
+}  // namespace
+
+std::optional<HttpProxy> system_proxy() {
+    std::string address = first_value({"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"});
+    if (address.empty()) return std::nullopt;
+    return HttpProxy{std::move(address), first_value({"no_proxy", "NO_PROXY"})};
+}
+
+Result<std::string> system_root_certificates() {
+    return read_file(X509_get_default_cert_file());
+}
+
+}  // namespace corvela::platform

@@ -1,0 +1,209 @@
+#include "support/http/transfer.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <new>
+
+#include "support/text.hpp"
+#include "support/units.hpp"
+
+namespace corvela {
+
+namespace embedded {
+extern const std::string_view public_roots;
+}
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Enough for every host that one install talks to.
+constexpr long MAX_IDLE_CONNECTIONS = 16;
+/// libcurl wakes up earlier for its own timers.
+constexpr Milliseconds LONGEST_WAIT = 1s;
+
+void initialise_once() {
+    static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (code != CURLE_OK) throw std::runtime_error{curl_easy_strerror(code)};
+}
+
+curl_slist* to_list(const std::vector<std::string>& lines) {
+    curl_slist* list = nullptr;
+    for (const auto& line : lines) list = curl_slist_append(list, line.c_str());
+    return list;
+}
+
+bool is_redirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(const HttpOptions& options) : options_{options} {
+    initialise_once();
+    connections_.reset(curl_multi_init());
+    request_.reset(curl_easy_init());
+    if (!connections_ || !request_) throw std::bad_alloc{};
+    curl_multi_setopt(connections_.get(), CURLMOPT_MAXCONNECTS, MAX_IDLE_CONNECTIONS);
+}
+
+Result<> HttpTransfer::start(const HttpRequest& request, Milliseconds time_left) {
+    stop();
+    place_ = request.url.host + request.url.path;
+    TRY(set_request(request));
+    TRY(set_limits(time_left));
+    TRY(set_route(request.url));
+    TRY(set_receivers());
+    if (const CURLMcode code = curl_multi_add_handle(connections_.get(), request_.get()); code != CURLM_OK)
+        return failure(curl_multi_strerror(code));
+
+    TRY(advance());
+    while (!head_complete_ && !ended_) {
+        TRY(wait_for_socket(LONGEST_WAIT));
+        TRY(advance());
+    }
+    if (head_complete_) return {};
+    TRY(outcome());
+    return failure("The answer broke off");
+}
+
+void HttpTransfer::stop() {
+    curl_multi_remove_handle(connections_.get(), request_.get());
+    curl_easy_reset(request_.get());
+    detail_.front() = '\0';
+    head_complete_ = false;
+    ended_.reset();
+    buffer_.clear();
+    consumed_ = 0;
+}
+
+int HttpTransfer::status() const {
+    long status = 0;
+    curl_easy_getinfo(request_.get(), CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
+}
+
+std::optional<std::string> HttpTransfer::redirect_location() const {
+    curl_header* header = nullptr;
+    if (!is_redirect(status()) ||
+        curl_easy_header(request_.get(), "Location", 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
+        return std::nullopt;
+    return header->value;
+}
+
+Result<std::string_view> HttpTransfer::read() {
+    if (consumed_ == buffer_.size()) TRY(fill_buffer());
+    const auto piece = std::string_view{buffer_}.substr(consumed_, PIECE_SIZE);
+    if (piece.empty()) TRY(outcome());
+    consumed_ += piece.size();
+    return piece;
+}
+
+template <class Value>
+Result<> HttpTransfer::set(CURLoption option, Value value) {
+    const CURLcode code = curl_easy_setopt(request_.get(), option, value);
+    if (code != CURLE_OK) return failure(curl_easy_strerror(code));
+    return {};
+}
+
+Result<> HttpTransfer::set_request(const HttpRequest& request) {
+    headers_.reset(to_list(request.headers));
+    TRY(set(CURLOPT_URL, request.url.text.c_str()));
+    TRY(set(CURLOPT_PROTOCOLS_STR, "http,https"));
+    // A connection carries one request at a time, so multiplexing would only add framing.
+    TRY(set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1}));
+    TRY(set(CURLOPT_HTTPHEADER, headers_.get()));
+    if (!options_.user_agent.empty()) TRY(set(CURLOPT_USERAGENT, options_.user_agent.c_str()));
+    if (!request.body) return {};
+    TRY(set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size())));
+    return set(CURLOPT_COPYPOSTFIELDS, request.body->data());
+}
+
+Result<> HttpTransfer::set_limits(Milliseconds time_left) {
+    TRY(set(CURLOPT_NOSIGNAL, 1L));
+    TRY(set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connect_timeout.value_or(0ms).count())));
+    return set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(time_left, 1ms).count()));  // zero would mean never
+}
+
+Result<> HttpTransfer::set_route(const Url& url) {
+    const auto& detour = options_.detour;
+    // Left unset, both would be taken from the environment.
+    const HttpProxy proxy = detour ? HttpProxy{} : options_.proxy.value_or(HttpProxy{});
+    TRY(set(CURLOPT_PROXY, proxy.address.c_str()));
+    TRY(set(CURLOPT_NOPROXY, proxy.exceptions.c_str()));
+    if (url.scheme != "https") return {};
+    if (!detour) return set_trust(options_.root_certificates ? *options_.root_certificates : embedded::public_roots);
+
+    detour_.reset(to_list({fmt::format("::127.0.0.1:{}", detour->port)}));
+    TRY(set(CURLOPT_CONNECT_TO, detour_.get()));
+    return set_trust(detour->root_certificate);
+}
+
+Result<> HttpTransfer::set_trust(std::string_view roots) {
+    curl_blob blob{const_cast<char*>(roots.data()), roots.size(), CURL_BLOB_NOCOPY};
+    TRY(set(CURLOPT_CAINFO, static_cast<const char*>(nullptr)));
+    TRY(set(CURLOPT_CAPATH, static_cast<const char*>(nullptr)));
+    return set(CURLOPT_CAINFO_BLOB, &blob);
+}
+
+Result<> HttpTransfer::set_receivers() {
+    TRY(set(CURLOPT_ERRORBUFFER, detail_.data()));
+    TRY(set(CURLOPT_BUFFERSIZE, long{PIECE_SIZE}));
+    TRY(set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L));
+    TRY(set(CURLOPT_HEADERFUNCTION, &on_header));
+    TRY(set(CURLOPT_HEADERDATA, this));
+    TRY(set(CURLOPT_WRITEFUNCTION, &on_body));
+    return set(CURLOPT_WRITEDATA, this);
+}
+
+Result<> HttpTransfer::advance() {
+    int count = 0;
+    if (const CURLMcode code = curl_multi_perform(connections_.get(), &count); code != CURLM_OK)
+        return failure(curl_multi_strerror(code));
+    if (const CURLMsg* end = curl_multi_info_read(connections_.get(), &count)) ended_ = end->data.result;
+    return {};
+}
+
+Result<bool> HttpTransfer::wait_for_socket(Milliseconds limit) {
+    int ready = 0;
+    const CURLMcode code = curl_multi_poll(connections_.get(), nullptr, 0, static_cast<int>(limit.count()), &ready);
+    if (code != CURLM_OK) return failure(curl_multi_strerror(code));
+    return ready > 0;
+}
+
+/// Waits for some of the body, then takes what else is ready: whole pieces cost the caller fewer writes.
+Result<> HttpTransfer::fill_buffer() {
+    buffer_.clear();
+    consumed_ = 0;
+    while (!ended_ && buffer_.size() < PIECE_SIZE) {
+        const bool ready = TRY(wait_for_socket(buffer_.empty() ? LONGEST_WAIT : 0ms));
+        if (!ready && !buffer_.empty()) break;
+        TRY(advance());
+    }
+    return {};
+}
+
+Failure HttpTransfer::failure(std::string_view reason) const {
+    return fail(lossy_utf8(fmt::format("{} ({})", reason, place_)));
+}
+
+Result<> HttpTransfer::outcome() const {
+    const CURLcode code = ended_.value_or(CURLE_OK);
+    if (code == CURLE_OK) return {};
+    return failure(detail_.front() != '\0' ? detail_.data() : curl_easy_strerror(code));
+}
+
+std::size_t HttpTransfer::on_header(char* line, std::size_t /*unit*/, std::size_t size, void* self) {
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    // An interim (1xx) answer has a head too.
+    if (trim({line, size}, "\r\n").empty() && transfer.status() >= 200) transfer.head_complete_ = true;
+    return size;
+}
+
+std::size_t HttpTransfer::on_body(char* bytes, std::size_t /*unit*/, std::size_t size, void* self) {
+    static_cast<HttpTransfer*>(self)->buffer_.append(bytes, size);
+    return size;
+}
+
+}  // namespace corvela

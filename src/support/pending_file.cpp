@@ -1,0 +1,36 @@
+#include "support/pending_file.hpp"
+
+#include <tuple>
+
+#include "support/clock.hpp"
+#include "support/file_system.hpp"
+
+namespace corvela {
+
+Result<PendingFile> PendingFile::beside(const Path& target, std::string_view prefix) {
+    const Path folder = target.parent_path();
+    if (folder.empty()) return fail("Chybí adresář");
+    TRY(create_folders(folder));
+    Path temporary = folder / (std::string{prefix} + unique_stamp());
+    File file = TRY(File::create_new(temporary));
+    return PendingFile{std::move(file), std::move(temporary), target};
+}
+
+PendingFile::PendingFile(File file, Path temporary, Path target)
+    : file_{std::move(file)}, temporary_{std::move(temporary)}, target_{std::move(target)} {}
+
+PendingFile::PendingFile(PendingFile&& other) noexcept
+    : PendingFile{std::move(other.file_), std::exchange(other.temporary_, {}), std::move(other.target_)} {}
+
+PendingFile::~PendingFile() {
+    if (!temporary_.empty()) std::ignore = remove_file(temporary_);
+}
+
+Result<> PendingFile::commit() {
+    TRY(file_.sync());
+    TRY(rename_path(temporary_, target_));
+    temporary_.clear();
+    return {};
+}
+
+}  // namespace corvela
