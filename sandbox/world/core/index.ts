@@ -13,12 +13,14 @@ export function serveCoreApi(core: CoreServer) {
   const accounts = new Accounts();
   serveSignIn(core.api, accounts);
   serveLinking(core.api, accounts);
+  const { preferences, avatars } = servePreferences(core.api, accounts);
   return {
     accounts,
     character: servePlayer(core.api, accounts),
-    ...servePreferences(core.api, accounts),
+    preferences,
+    avatars,
     gameSession: serveLaunch(core.api, accounts),
     ...serveRelease(core.api),
-    ...serveCommunity(core, accounts),
+    ...serveCommunity(core, accounts, preferences),
   };
 }

@@ -1,9 +1,12 @@
 import { useState } from "preact/hooks";
 import { useLanguage } from "../i18n";
+import { Choice, TextInput } from "../shared/fields";
 import { ALL_KINDS, KINDS, newest, passesFilter } from "./article";
 import { CompactCard, FullCard } from "./cards";
 import { useNews } from "./useNews";
 import "./news.css";
+
+const KIND_FILTERS = [ALL_KINDS, ...KINDS] as const;
 
 export default function News({ compact = false }: { compact?: boolean }) {
   return compact ? <LatestArticle /> : <ArticleList />;
@@ -39,19 +42,8 @@ function ArticleList() {
         </p>
       )}
       <div class="news-tools">
-        <input
-          placeholder={t("Search news")}
-          aria-label={t("Search news")}
-          value={search}
-          onInput={(event) => setSearch(event.currentTarget.value)}
-        />
-        <select aria-label={t("Updates")} value={kind} onChange={(event) => setKind(event.currentTarget.value)}>
-          {([ALL_KINDS, ...KINDS] as const).map((choice) => (
-            <option key={choice} value={choice}>
-              {t(choice)}
-            </option>
-          ))}
-        </select>
+        <TextInput hint={t("Search news")} value={search} onChange={setSearch} />
+        <Choice options={KIND_FILTERS.map((choice) => [choice, t(choice)])} value={kind} onChange={setKind} />
         <button type="button" onClick={reload}>
           {t("Refresh")}
         </button>

@@ -1,5 +1,4 @@
-import type { Answer, JsonCall } from "../shared/api";
-import { serverError } from "../shared/api";
+import { type Answer, type JsonCall, serverError } from "../shared/api";
 import { epochMs } from "../shared/dates";
 import { type Decoded, flag, type Instant, instant, record, text } from "../shared/decode";
 import { matchesSearch } from "../shared/text";

@@ -1,12 +1,26 @@
 import type { Instant } from "./decode";
 import { NO_VALUE } from "./text";
 
+const DAY = { year: "numeric", month: "numeric", day: "numeric" } as const;
+
 const STYLES = {
-  dateTime: (date, language) => date.toLocaleString(language),
-  shortDateTime: (date, language) => date.toLocaleString(language, { dateStyle: "short", timeStyle: "short" }),
-  day: (date, language) => date.toLocaleDateString(language),
-  longDay: (date, language) => date.toLocaleDateString(language, { dateStyle: "long" }),
-} satisfies Record<string, (date: Date, language: string) => string>;
+  dateTime: { ...DAY, hour: "numeric", minute: "numeric", second: "numeric" },
+  shortDateTime: { dateStyle: "short", timeStyle: "short" },
+  day: DAY,
+  longDay: { dateStyle: "long" },
+} satisfies Record<string, Intl.DateTimeFormatOptions>;
+
+type Style = keyof typeof STYLES;
+
+// Making a formatter costs far more than using one, and a long chat formats a thousand dates at a time.
+const formatters = new Map<string, Intl.DateTimeFormat>();
+
+function formatter(language: string, style: Style): Intl.DateTimeFormat {
+  const key = `${language} ${style}`;
+  const format = formatters.get(key) ?? new Intl.DateTimeFormat(language, STYLES[style]);
+  formatters.set(key, format);
+  return format;
+}
 
 /** Milliseconds since the epoch; null when the value is missing or does not parse. */
 export function epochMs(value: Instant): number | null {
@@ -15,7 +29,7 @@ export function epochMs(value: Instant): number | null {
 }
 
 /** In local time; a dash when the value is missing or does not parse. */
-export function formatDate(value: Instant, language: string, style: keyof typeof STYLES = "dateTime"): string {
+export function formatDate(value: Instant, language: string, style: Style = "dateTime"): string {
   const time = epochMs(value);
-  return time === null ? NO_VALUE : STYLES[style](new Date(time), language);
+  return time === null ? NO_VALUE : formatter(language, style).format(time);
 }

@@ -1,6 +1,7 @@
 import { HttpError, json } from "../../http/message";
 import type { Router } from "../../http/router";
 import type { Accounts } from "../accounts";
+import type { Preferences } from "../preferences";
 import { actions, type Fields, requiredText, withId } from "./actions";
 import { minutesAgo } from "./time";
 
@@ -20,7 +21,7 @@ type Say = (author: string, text: string, details?: Partial<ChatMessage>) => Cha
 
 const MAX_LENGTH = 500;
 
-export function serveChat(api: Router, accounts: Accounts, announce: () => void) {
+export function serveChat(api: Router, accounts: Accounts, preferences: Preferences, announce: () => void) {
   const { player } = accounts;
   const messages: ChatMessage[] = [];
   let lastId = 0;
@@ -66,7 +67,7 @@ export function serveChat(api: Router, accounts: Accounts, announce: () => void)
       text,
       time,
       own,
-      avatarId: "",
+      avatarId: own ? preferences.avatarId : "",
       hearts: hearts.size,
       hearted: hearts.has(player.username),
       reply: quoted && { id: quoted.id, author: quoted.author, text: quoted.text },

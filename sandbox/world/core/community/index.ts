@@ -1,7 +1,8 @@
 import type { Accounts } from "../accounts";
+import type { Preferences } from "../preferences";
 import type { CoreServer } from "../server";
 import { serveChat } from "./chat";
-import { serveChatSockets } from "./chatSockets";
+import { serveChatSockets } from "./chat-sockets";
 import { serveNews } from "./news";
 import { serveRecruitment } from "./recruitment";
 import { serveReports } from "./reports";
@@ -9,7 +10,7 @@ import { serveSecurity } from "./security";
 import { serveTickets } from "./tickets";
 
 /** The community pages' routes. Through what it answers, a test acts as the staff or as another player. */
-export function serveCommunity(core: CoreServer, accounts: Accounts) {
+export function serveCommunity(core: CoreServer, accounts: Accounts, preferences: Preferences) {
   const chatSockets = serveChatSockets(core, accounts);
   serveSecurity(core.api, accounts);
   return {
@@ -17,7 +18,7 @@ export function serveCommunity(core: CoreServer, accounts: Accounts) {
     tickets: serveTickets(core.api, accounts),
     reports: serveReports(core.api, accounts),
     recruitment: serveRecruitment(core.api, accounts),
-    chat: serveChat(core.api, accounts, chatSockets.announce),
+    chat: serveChat(core.api, accounts, preferences, chatSockets.announce),
     chatSockets,
   };
 }

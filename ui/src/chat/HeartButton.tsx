@@ -1,0 +1,35 @@
+import { Heart } from "lucide-preact";
+import { useState } from "preact/hooks";
+import { useLanguage } from "../i18n";
+import type { ChatMessage } from "./chatMessage";
+import { useOneAtATime } from "./useOneAtATime";
+import type { Posts } from "./usePosts";
+
+/** Shows the player's wish at once, and the server's state again when the reaction has been saved or has failed. */
+export function HeartButton({ message, save }: { message: ChatMessage; save: Posts["heart"] }) {
+  const { language, t } = useLanguage();
+  const [saving, runAlone] = useOneAtATime();
+  const [wish, setWish] = useState(false);
+  const hearted = saving ? wish : message.hearted;
+  const count = (message.hearts ?? 0) + Number(hearted) - Number(message.hearted);
+
+  function toggle() {
+    setWish(!message.hearted);
+    return save(message.id, !message.hearted);
+  }
+
+  return (
+    <button
+      type="button"
+      class="server-chat-heart"
+      title={t("Heart reaction")}
+      aria-label={t("Heart reaction")}
+      aria-pressed={hearted}
+      disabled={saving}
+      onClick={() => runAlone(toggle)}
+    >
+      <Heart size={16} />
+      {count > 0 && count.toLocaleString(language)}
+    </button>
+  );
+}

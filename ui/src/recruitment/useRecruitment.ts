@@ -1,0 +1,44 @@
+import { useState } from "preact/hooks";
+import { type Answer, readJson } from "../shared/api";
+import { record, text } from "../shared/decode";
+import { useApi } from "../shared/session";
+import { errorText } from "../shared/text";
+import { usePoll } from "../shared/usePoll";
+import { type Answers, type Overview, overview } from "./records";
+
+const PATH = "/workflow/recruitment";
+const refusal = ({ status }: Answer) => `API ${status}`;
+const created = record({ id: text });
+
+export function useRecruitment() {
+  const api = useApi();
+  const [data, setData] = useState<Overview>({ positions: [], applications: [] });
+  const [error, setError] = useState("");
+
+  const poll = usePoll({ everyMs: 5000, overlap: "allow" }, (signal) =>
+    api.json(PATH, overview, { failure: refusal, signal }).then(setData, (failure) => setError(errorText(failure))),
+  );
+
+  /** Resolves, once the lists are fresh, with what `read` makes of the answer; with null if the post failed. */
+  async function post<T>(body: object, read: (answer: Answer) => T): Promise<T | null> {
+    try {
+      const answer = await api.send(PATH, { body });
+      if (!answer.ok) throw new Error(refusal(answer));
+      const outcome = read(answer);
+      await poll.run();
+      setError("");
+      return outcome;
+    } catch (failure) {
+      setError(errorText(failure));
+      return null;
+    }
+  }
+
+  return {
+    ...data,
+    error,
+    submit: (position: string, answers: Answers) =>
+      post({ action: "submit", position, answers: Object.fromEntries(answers) }, (answer) => created(readJson(answer))),
+    sendMessage: (id: string, message: string) => post({ action: "message", id, text: message.trim() }, () => true),
+  };
+}
