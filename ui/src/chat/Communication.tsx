@@ -51,11 +51,11 @@ export default function Communication() {
     <section class="server-chat" aria-labelledby="server-chat-title">
       <Header state={state} />
       <div class="server-chat-timeline">
-        {/* biome-ignore lint/a11y/noNoninteractiveTabindex: the keyboard must be able to scroll the feed */}
         <div
           ref={scroller.feed}
           class="server-chat-feed"
           role="log"
+          // biome-ignore lint/a11y/noNoninteractiveTabindex: the keyboard must be able to scroll the feed
           tabIndex={0}
           aria-label={t("Server chat")}
           onScroll={scroller.onScroll}
