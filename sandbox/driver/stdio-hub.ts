@@ -3,6 +3,8 @@ import { createInterface } from "node:readline";
 import type { Commands } from "../../ui/src/shared/commands";
 import type { Environment } from "../support/home";
 import { SANDBOX_EXECUTABLE } from "../support/paths";
+import { waitFor } from "../support/wait";
+import { GAME_IS_RUNNING } from "../world";
 
 export interface StdioHubOptions {
   settingsFile: string;
@@ -78,6 +80,16 @@ export class StdioHub {
     if (this.ending) return Promise.reject(this.#endedError());
     this.#child.stdin.write(Buffer.concat([Buffer.from(line), Buffer.from("\n")]));
     return new Promise((resolve, reject) => this.#waiters.set(id, { resolve, reject }));
+  }
+
+  /** Waits until the stand-in game has told how it was started, and answers its output so far. */
+  gameOutput(): Promise<string> {
+    return waitFor("the game's report", async () => {
+      const { output, phase } = await this.call("runtime_session_status");
+      if (output.includes(GAME_IS_RUNNING)) return output;
+      // The end of a game can be noticed before its last words are, so only the JVM's complaint settles the matter.
+      if (phase === "failed" && /^Error|Exception/m.test(output)) throw new Error(`The game failed:\n${output}`);
+    });
   }
 
   /** Ends the input, which to the hub is its window closing. */

@@ -8,8 +8,12 @@ export class PublishedFiles {
     this.#replies.set(address, typeof content === "string" || Buffer.isBuffer(content) ? bytes(content) : content);
   }
 
+  find(address: string): Reply | undefined {
+    return this.#replies.get(address);
+  }
+
   reply(address: string): Reply {
-    const reply = this.#replies.get(address);
+    const reply = this.find(address);
     if (!reply) throw new HttpError(404, "No such file.");
     return reply;
   }

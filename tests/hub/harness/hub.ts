@@ -2,7 +2,7 @@ import { join } from "node:path";
 import { StdioHub, type StdioHubOptions } from "../../../sandbox/driver/stdio-hub";
 import type { Environment, PrivateHome } from "../../../sandbox/support/home";
 import { waitFor } from "../../../sandbox/support/wait";
-import { GAME_IS_RUNNING, readGameReport, type World } from "../../../sandbox/world";
+import { readGameReport, type World } from "../../../sandbox/world";
 
 export interface HubOptions extends Partial<Omit<StdioHubOptions, "env">> {
   /** Added to the private home's variables. */
@@ -44,12 +44,7 @@ export class Hub extends StdioHub {
 
   /** Waits until the stand-in game has told how it was started. */
   async gameReport() {
-    const output = await waitFor("the game's report", async () => {
-      const { output, phase } = await this.call("runtime_session_status");
-      if (output.includes(GAME_IS_RUNNING)) return output;
-      if (phase === "failed" && /^Error|Exception/m.test(output)) throw new Error(`The game failed:\n${output}`);
-    });
-    return readGameReport(output);
+    return readGameReport(await this.gameOutput());
   }
 
   /** Waits until no session runs, and answers the last one's view. */

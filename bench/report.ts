@@ -1,0 +1,45 @@
+import { cpus } from "node:os";
+import type { Timing } from "./measure";
+
+const MEMORY_GROWTH_LIMIT_MIB = 40;
+
+export function formatReport(timings: Timing[], memoryGrowthMib: number, runs: number): string {
+  const memoryRow = [
+    "growth of the native process's peak memory over a whole install",
+    `${memoryGrowthMib.toFixed(1)} MiB`,
+    "",
+    "",
+    "",
+    `${MEMORY_GROWTH_LIMIT_MIB} MiB`,
+    verdict(memoryGrowthMib <= MEMORY_GROWTH_LIMIT_MIB),
+  ];
+  const rows = [
+    ["work", "hub", "peer", "peer's time", "ratio", "at most", "met"],
+    ["---", "---:", "---", "---:", "---:", "---:", "---"],
+    ...timings.map(timingRow),
+    memoryRow,
+  ];
+  const table = rows.map((cells) => `| ${cells.join(" | ")} |`).join("\n");
+  return `\nMedians of ${runs} on ${cpus().length} cores of ${cpus()[0]?.model.trim()}.\n\n${table}`;
+}
+
+function timingRow({ work, peer, limit, hubMs, peerMs }: Timing): string[] {
+  const ratio = hubMs / peerMs;
+  return [
+    work,
+    seconds(hubMs),
+    peer,
+    seconds(peerMs),
+    `${ratio.toFixed(2)} ×`,
+    `${limit.toFixed(2)} ×`,
+    verdict(ratio <= limit),
+  ];
+}
+
+function seconds(ms: number): string {
+  return `${(ms / 1000).toFixed(2)} s`;
+}
+
+function verdict(met: boolean): string {
+  return met ? "yes" : "**no**";
+}

@@ -1,0 +1,26 @@
+import { setTimeout as sleep } from "node:timers/promises";
+import { playInTerminal } from "./run/terminal";
+import { hasDisplay, openWindow } from "./run/window";
+import { runMain } from "./support/main";
+import { HOSTS, startWorld, type World } from "./world";
+
+/** The port of a development build's Core API. It must not vary, since the kept sign-in is filed under the origin. */
+const CORE_API_PORT = 3000;
+const VENDOR_DELAY_MS = 150;
+
+/** The small game would arrive in a blink, leaving no progress to look at. */
+function slowDownVendors({ traffic }: World): void {
+  for (const host of Object.values(HOSTS))
+    traffic.misbehave({ host }, ({ honest }) => sleep(VENDOR_DELAY_MS).then(honest));
+}
+
+await runMain(async () => {
+  const world = await startWorld({ port: CORE_API_PORT });
+  try {
+    slowDownVendors(world);
+    console.log(`The stand-in world is up, with its Core API at ${world.coreApiOrigin}.`);
+    await (hasDisplay() ? openWindow(world) : playInTerminal(world));
+  } finally {
+    await world.close();
+  }
+});
