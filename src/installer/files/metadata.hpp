@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "support/file.hpp"
+#include "support/json.hpp"
+#include "support/units.hpp"
+
+namespace corvela::installer {
+
+/// The largest document that is read, from the disk or the network.
+inline constexpr std::uint64_t METADATA_LIMIT = 32 * MIB;
+
+/// The elements of a required array member. They live as long as `value`.
+Result<std::span<const Json>> list(const Json& value, std::string_view key);
+
+/// A required string member.
+Result<std::string> text(const Json& value, std::string_view key);
+
+/// Replaces a file below `root` whole, after a flush.
+Result<> write_metadata(const Path& root, std::string_view rel, std::string_view bytes);
+
+Result<Json> local_json(const Path& root, std::string_view rel);
+
+}  // namespace corvela::installer

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/file.hpp"
+#include "support/http/client.hpp"
+#include "support/json.hpp"
+
+namespace corvela::installer {
+
+/// Requests an address on the allow-list. A 4xx or 5xx status fails.
+Result<HttpResponse> get(const HttpClient& client, std::string_view url);
+
+/// The whole body of an answer, which may be at most `limit` bytes long.
+Result<std::string> read_small(HttpResponse response, std::uint64_t limit);
+Result<std::string> read_small(const HttpClient& client, std::string_view url, std::uint64_t limit);
+
+Result<Json> json(const HttpClient& client, std::string_view url);
+
+/// Makes `rel` below `root` a file with the expected SHA-1 or SHA-256, fetching it unless it is there already.
+/// Nothing takes that name before it has verified and been flushed.
+Result<Path> download(const HttpClient& client, const Path& root, std::string_view rel, std::string_view url,
+                      std::string_view expected, std::optional<std::uint64_t> size = std::nullopt);
+
+/// `download` for a vendor's download entry: {"url", "sha1", "size"}.
+Result<Path> artifact(const HttpClient& client, const Path& root, std::string_view rel, const Json& entry);
+
+}  // namespace corvela::installer
