@@ -2,7 +2,6 @@ import { once } from "node:events";
 import type { IncomingMessage, RequestListener, ServerResponse } from "node:http";
 import type { AddressInfo, Server, Socket } from "node:net";
 import { buffer } from "node:stream/consumers";
-import { pipeline } from "node:stream/promises";
 import { DroppedConnection, HttpError, json, type Reply, type Request } from "./message";
 
 export interface Listening {
@@ -60,6 +59,15 @@ export function errorReply(error: unknown): Reply {
 async function send({ status, headers, body }: Reply, response: ServerResponse): Promise<void> {
   response.statusCode = status;
   for (const [name, value] of Object.entries(headers ?? {})) response.setHeader(name, value);
-  if (body === undefined || Buffer.isBuffer(body)) response.end(body);
-  else await pipeline(body, response);
+  if (body === undefined || Buffer.isBuffer(body)) {
+    response.end(body);
+    return;
+  }
+  for await (const piece of body) await write(piece, response);
+  response.end();
+}
+
+/** Settles once the piece has left, so that a connection which breaks next has still delivered it. */
+function write(piece: Buffer, response: ServerResponse): Promise<void> {
+  return new Promise((resolve, reject) => response.write(piece, (error) => (error ? reject(error) : resolve())));
 }
