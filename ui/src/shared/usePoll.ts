@@ -6,6 +6,8 @@ export interface PollOptions {
   overlap: "skip" | "allow" | "replace";
   /** False waits one period before the first run. */
   immediate?: boolean;
+  /** False holds the poll, as if the component were not mounted. */
+  enabled?: boolean;
   /** The poll aborts its runs and starts afresh whenever this value changes. */
   restartOn?: unknown;
 }
@@ -22,12 +24,12 @@ type Task = (signal: AbortSignal) => Promise<unknown>;
  * count. A run that fails is ignored: the next tick tries again.
  */
 export function usePoll(options: PollOptions, task: Task): Poll {
-  const { everyMs, immediate = true, restartOn } = options;
+  const { everyMs, immediate = true, enabled = true, restartOn } = options;
   const latest = useRef({ options, task });
   latest.current = { options, task };
   const [poller] = useState(() => createPoller(() => latest.current));
 
-  useEffect(() => poller.start(everyMs, immediate), [everyMs, immediate, restartOn]);
+  useEffect(() => (enabled ? poller.start(everyMs, immediate) : undefined), [everyMs, immediate, enabled, restartOn]);
   return poller;
 }
 

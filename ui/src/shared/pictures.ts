@@ -1,0 +1,12 @@
+/** Fails when `url` holds no picture that the web view can show. */
+export async function decodePicture(url: string): Promise<HTMLImageElement> {
+  const image = new Image();
+  image.src = url;
+  await image.decode();
+  return image;
+}
+
+/** Without a picture, the style sheet's own background stays. */
+export function backdrop(url: string) {
+  return url ? { backgroundImage: `url("${url}")` } : undefined;
+}
