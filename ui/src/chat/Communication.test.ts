@@ -2,7 +2,22 @@ import { fireEvent, screen } from "@testing-library/preact";
 import { h, options } from "preact";
 import { describe, expect, onTestFinished, test, vi } from "vitest";
 import { WEBSOCKET_URL } from "../shared/config";
-import { advance, alerts, button, deferred, fakeCore, fakeSockets, field, fill, never, press, reply, show, TOKEN, texts } from "../testing";
+import {
+  advance,
+  alerts,
+  button,
+  deferred,
+  fakeCore,
+  fakeSockets,
+  field,
+  fill,
+  never,
+  press,
+  reply,
+  show,
+  TOKEN,
+  texts,
+} from "../testing";
 import Communication from "./Communication";
 
 const LIST = "GET /communication?channel=public";
@@ -229,11 +244,19 @@ describe("a heart", () => {
   test.each([
     { answer: () => ({}), errors: [], refreshes: 2, after: { count: "1,001", pressed: "true" } },
     { answer: () => reply(403), errors: ["Chat is muted for this account."], refreshes: 2, after: { count: "1,001" } },
-    { answer: offline, errors: ["Reaction could not be saved."], refreshes: 1, after: { count: "999", pressed: "false" } },
+    {
+      answer: offline,
+      errors: ["Reaction could not be saved."],
+      refreshes: 1,
+      after: { count: "999", pressed: "false" },
+    },
   ])("shows at once, then gives way to the server's state", async ({ answer, errors, refreshes, after }) => {
     const { core, posted } = await showChat(channel({ hearts: 999 }));
     const pause = deferred<void>();
-    Object.assign(core.routes, { [POST]: () => pause.promise.then(answer), [LIST]: channel({ hearts: 1001, hearted: true }) });
+    Object.assign(core.routes, {
+      [POST]: () => pause.promise.then(answer),
+      [LIST]: channel({ hearts: 1001, hearted: true }),
+    });
     await press("Heart reaction");
     expect(heart()).toEqual({ count: "1,000", pressed: "true", disabled: true });
     expect(posted()).toEqual([{ action: "heart", id: "0", active: true }]);

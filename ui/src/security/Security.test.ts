@@ -8,7 +8,10 @@ const HERE = { id: "here", device_name: "MacBook", created_at: "no date" };
 const sessions = (...others: object[]) => ({ currentSession: "here", sessions: [HERE, ...others] });
 
 async function showSecurity(otherId: string) {
-  const core = fakeCore({ [SESSIONS]: sessions({ id: otherId, device_name: "iMac" }), "GET /auth/audit": { events: [] } });
+  const core = fakeCore({
+    [SESSIONS]: sessions({ id: otherId, device_name: "iMac" }),
+    "GET /auth/audit": { events: [] },
+  });
   await show(h(Security, {}));
   return core;
 }

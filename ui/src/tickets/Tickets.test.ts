@@ -1,7 +1,21 @@
 import { screen } from "@testing-library/preact";
 import { h } from "preact";
 import { expect, test } from "vitest";
-import { advance, alerts, button, choose, deferred, fakeCore, field, fill, pickFile, press, reply, show, texts } from "../testing";
+import {
+  advance,
+  alerts,
+  button,
+  choose,
+  deferred,
+  fakeCore,
+  field,
+  fill,
+  pickFile,
+  press,
+  reply,
+  show,
+  texts,
+} from "../testing";
 import Tickets from "./Tickets";
 
 const LIST = "GET /cases/tickets";
