@@ -1,4 +1,5 @@
 import type { ComponentChildren } from "preact";
+import { Alert } from "../components/Alert";
 import { classes } from "../shared/text";
 import "./board.css";
 
@@ -24,7 +25,7 @@ export function Board({ prefix, title, tools, error, list, children }: BoardProp
         <h2>{title}</h2>
         {tools}
       </div>
-      {error && <p role="alert">{error}</p>}
+      <Alert text={error} />
       <div class={`board-layout ${prefix}-layout`}>
         <div class={`board-box ${prefix}-list`}>{list}</div>
         <div class={`board-box board-detail ${prefix}-detail`}>{children}</div>

@@ -1,7 +1,7 @@
 import { useState } from "preact/hooks";
 import { BoardItem, type Prefix } from "../board/Board";
+import { Choice, type Option, TextInput } from "../components/fields";
 import { useLanguage } from "../i18n";
-import { Choice, type Option, TextInput } from "../shared/fields";
 import { matchesSearch } from "../shared/text";
 import { useCaseLabel } from "./status";
 import type { Case } from "./useCases";

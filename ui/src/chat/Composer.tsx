@@ -1,9 +1,10 @@
 import { Reply, SendHorizontal, X } from "lucide-preact";
 import type { RefObject } from "preact";
 import { useLayoutEffect, useState } from "preact/hooks";
+import { Alert } from "../components/Alert";
 import { type TextKey, useLanguage } from "../i18n";
+import { useExclusive } from "../shared/useExclusive";
 import type { ChatMessage } from "./chatMessage";
-import { useOneAtATime } from "./useOneAtATime";
 
 const MAX_LENGTH = 500;
 const MAX_HEIGHT_PX = 142;
@@ -24,7 +25,7 @@ interface ComposerProps {
 export function Composer({ input, replyTarget, interactions, error, onSend, onCancelReply, onResize }: ComposerProps) {
   const { t } = useLanguage();
   const [text, setText] = useState("");
-  const [sending, runAlone] = useOneAtATime();
+  const { running: sending, run: runAlone } = useExclusive();
   const sendable = text.trim() !== "" && (interactions || !replyTarget);
 
   useLayoutEffect(() => {
@@ -50,11 +51,7 @@ export function Composer({ input, replyTarget, interactions, error, onSend, onCa
 
   return (
     <div class="server-chat-composer">
-      {error && (
-        <p class="server-chat-error" role="alert">
-          {t(error)}
-        </p>
-      )}
+      <Alert class="server-chat-error" text={error && t(error)} />
       {replyTarget && <ReplyDraft target={replyTarget} onCancel={onCancelReply} />}
       <div class="server-chat-input">
         <textarea

@@ -1,14 +1,14 @@
 import { Heart } from "lucide-preact";
 import { useState } from "preact/hooks";
 import { useLanguage } from "../i18n";
+import { useExclusive } from "../shared/useExclusive";
 import type { ChatMessage } from "./chatMessage";
-import { useOneAtATime } from "./useOneAtATime";
 import type { Posts } from "./usePosts";
 
 /** Shows the player's wish at once, and the server's state again when the reaction has been saved or has failed. */
 export function HeartButton({ message, save }: { message: ChatMessage; save: Posts["heart"] }) {
   const { language, t } = useLanguage();
-  const [saving, runAlone] = useOneAtATime();
+  const { running: saving, run: runAlone } = useExclusive();
   const [wish, setWish] = useState(false);
   const hearted = saving ? wish : message.hearted;
   const count = (message.hearts ?? 0) + Number(hearted) - Number(message.hearted);

@@ -1,7 +1,8 @@
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
 import { useLanguage } from "../i18n";
 import { imageDataUrl, record } from "../shared/decode";
 import { useApi } from "../shared/session";
+import { useTask } from "../shared/useTask";
 import { type Article, NEWS_CALL } from "./article";
 
 const answer = record({ image: imageDataUrl });
@@ -16,14 +17,12 @@ function Picture({ article: { id, title } }: { article: Article }) {
   const { t } = useLanguage();
   const [source, setSource] = useState<string | null>(null);
   const giveUp = () => setSource("");
+  const path = `/news/${encodeURIComponent(id)}/image`;
 
-  useEffect(() => {
-    const controller = new AbortController();
-    api
-      .json(`/news/${encodeURIComponent(id)}/image`, answer, { ...NEWS_CALL, signal: controller.signal })
-      .then(({ image }) => setSource(image), giveUp);
-    return () => controller.abort();
-  }, [api, id]);
+  useTask(
+    (signal) => api.json(path, answer, { ...NEWS_CALL, signal }).then(({ image }) => setSource(image), giveUp),
+    [api, path],
+  );
 
   if (source === null) return null;
   if (!source) return <small>{t("Image unavailable")}</small>;

@@ -31,7 +31,7 @@ test("filters by kind and by search, and expands one article at a time", async (
       { title: "<b>Bees</b>", kind: "Play", body: long.replace("Harbour", "Hive") },
     ),
   });
-  await show(h(News, {}));
+  await show(h(News, { compact: false }));
   expect(texts(".news-card small")).toEqual([expect.stringMatching(/^Announcement · ★ · 1\d\/06\/2026/), "Play · "]);
 
   const expand = () => fireEvent.click(screen.getAllByText("Read more")[0] as HTMLElement);
@@ -50,7 +50,7 @@ test("filters by kind and by search, and expands one article at a time", async (
 test("a load that a later one has overtaken is dropped", async () => {
   const slow = deferred();
   const core = fakeCore({ "GET /news": slow.promise });
-  await show(h(News, {}));
+  await show(h(News, { compact: false }));
   expect(texts(".news-empty")).toEqual(["Loading…"]);
 
   core.routes["GET /news"] = listing({ title: "Fresh" });
@@ -66,7 +66,7 @@ test.each([
 ])("a failure empties the list, and its text stays until the player refreshes", async (failure, text) => {
   const good = listing({ title: "Back" });
   const core = fakeCore({ "GET /news": good });
-  await show(h(News, {}));
+  await show(h(News, { compact: false }));
   core.routes["GET /news"] = failure;
   await advance(5000);
   expect(titles()).toEqual([]);

@@ -1,6 +1,7 @@
 import { useState } from "preact/hooks";
+import { Alert } from "../components/Alert";
+import { Choice, TextInput } from "../components/fields";
 import { useLanguage } from "../i18n";
-import { Choice, TextInput } from "../shared/fields";
 import { ALL_KINDS, KINDS, newest, passesFilter } from "./article";
 import { CompactCard, FullCard } from "./cards";
 import { useNews } from "./useNews";
@@ -17,7 +18,7 @@ function LatestArticle() {
   const article = newest(articles);
   return (
     <div class="news-module news-compact">
-      {error && <p role="alert">{error}</p>}
+      <Alert text={error} />
       {article ? <CompactCard article={article} /> : <NoArticles loaded={loaded} />}
     </div>
   );
@@ -34,7 +35,7 @@ function ArticleList() {
   return (
     <div class="news-module">
       {error && (
-        <p role="alert">
+        <p role="alert" class="alert">
           {error}{" "}
           <button type="button" onClick={reload}>
             OK / Refresh

@@ -1,6 +1,6 @@
 import { SubmitButton } from "../board/Board";
+import { TextArea } from "../components/fields";
 import { useLanguage } from "../i18n";
-import { TextArea } from "../shared/fields";
 import { NO_VALUE } from "../shared/text";
 import type { Application } from "./records";
 

@@ -1,6 +1,6 @@
 import { SubmitButton } from "../board/Board";
+import { Choice, type Option, TextArea, TextInput } from "../components/fields";
 import { useLanguage } from "../i18n";
-import { Choice, type Option, TextArea, TextInput } from "../shared/fields";
 import type { Answers, Position, Question } from "./records";
 
 interface QuestionnaireProps {

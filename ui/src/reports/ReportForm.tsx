@@ -2,8 +2,8 @@ import { useState } from "preact/hooks";
 import { SubmitButton } from "../board/Board";
 import { PictureChooser } from "../cases/PictureChooser";
 import { MAX_PICTURE_BYTES, PICTURE_TYPES, readDataUrl } from "../cases/picture";
+import { Choice, TextArea, TextInput } from "../components/fields";
 import { useLanguage } from "../i18n";
-import { Choice, TextArea, TextInput } from "../shared/fields";
 import { errorText } from "../shared/text";
 import { CATEGORIES, type Draft } from "./report";
 

@@ -1,3 +1,4 @@
+import { Alert } from "../components/Alert";
 import { useLanguage } from "../i18n";
 import { formatDate } from "../shared/dates";
 import { type Overview, useSecurity } from "./useSecurity";
@@ -16,7 +17,7 @@ export default function Security() {
   return (
     <section class="security-module">
       <h2>{t("Account and security")}</h2>
-      {error && <p role="alert">{error}</p>}
+      <Alert text={error} />
       <div class="security-row">
         <h3>{t("Devices & sessions")}</h3>
         <button type="button" disabled={busy || !hasOthers} onClick={revokeOthers}>

@@ -1,8 +1,8 @@
 import { SubmitButton } from "../board/Board";
 import { PictureChooser } from "../cases/PictureChooser";
 import { MAX_PICTURE_BYTES, readDataUrl } from "../cases/picture";
+import { TextArea } from "../components/fields";
 import { useLanguage } from "../i18n";
-import { TextArea } from "../shared/fields";
 import { errorText } from "../shared/text";
 
 export interface Draft {

@@ -1,5 +1,5 @@
+import { Choice, TextInput } from "../components/fields";
 import { useLanguage } from "../i18n";
-import { Choice, TextInput } from "../shared/fields";
 import { APPEAL, CATEGORIES, type Topic } from "./ticket";
 
 export function TopicFields({ topic, onChange }: { topic: Topic; onChange(change: Partial<Topic>): void }) {
