@@ -24,15 +24,6 @@ Result<> spawn_result(int number) {
     return {};
 }
 
-/// A null-terminated view of `texts`, which the system promises not to change.
-std::vector<char*> c_strings(const std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    pointers.reserve(texts.size() + 1);
-    for (const auto& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 class Spawner {
 public:
     Spawner() {
@@ -111,6 +102,14 @@ Result<> drain(File output, File error, ProcessOutput& collected) {
 }
 
 }  // namespace
+
+std::vector<char*> c_strings(const std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
+    for (const auto& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
 Result<Child> Child::spawn(const Command& command, const Streams& streams) {
     Spawner spawner;

@@ -66,4 +66,7 @@ struct ProcessOutput {
 /// Runs a command to its end without input, and collects the first MiB of both of its outputs.
 Result<ProcessOutput> run_process(const Command& command);
 
+/// A null-terminated view of `texts`, which the system promises not to change.
+std::vector<char*> c_strings(const std::vector<std::string>& texts);
+
 }  // namespace corvela
