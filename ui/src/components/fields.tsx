@@ -1,3 +1,5 @@
+import "./fields.css";
+
 interface FieldProps {
   value: string;
   onChange(value: string): void;
@@ -36,7 +38,7 @@ export type Option = readonly [value: string, text: string];
 
 export function Choice({ value, onChange, options }: FieldProps & { options: Option[] }) {
   return (
-    <select value={value} onChange={(event) => onChange(event.currentTarget.value)}>
+    <select class="choice" value={value} onChange={(event) => onChange(event.currentTarget.value)}>
       {options.map(([value, text]) => (
         <option key={value} value={value}>
           {text}
