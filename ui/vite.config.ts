@@ -21,6 +21,8 @@ export default defineConfig({
     // The web view of macOS 11, the oldest system that the hub runs on.
     target: "safari14.1",
     modulePreload: { polyfill: false },
+    // The style sheets name a default background picture, which a build need not have.
+    rolldownOptions: { external: ["/backgrounds/background.png"] },
   },
   test: {
     name: "ui",

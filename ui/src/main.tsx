@@ -1,5 +1,7 @@
+import "./styles/base.css";
+import "./styles/components.css";
 import { render } from "preact";
-import { VERSION } from "./shared/config";
+import { App } from "./App";
 
 const root = document.getElementById("root");
-if (root) render(<p>Corvela Hub {VERSION}</p>, root);
+if (root) render(<App />, root);

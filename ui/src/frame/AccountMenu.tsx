@@ -1,0 +1,55 @@
+import { ChevronDown, LogOut, Settings, User } from "lucide-preact";
+import { Portrait } from "../components/Portrait";
+import { useLanguage } from "../i18n";
+import { useSession } from "../shared/session";
+import { useFrame } from "./frame";
+
+interface Props {
+  avatar: string;
+  open: boolean;
+  setOpen(open: boolean): void;
+}
+
+export function AccountMenu({ avatar, open, setOpen }: Props) {
+  const { t } = useLanguage();
+  const { navigate } = useFrame();
+  const { account } = useSession();
+
+  function signOut() {
+    setOpen(false);
+    account.logout();
+  }
+
+  // A narrow window hides the name, so the button is labelled on its own.
+  const name = account.username || t("Account");
+  return (
+    <div class="account-wrapper">
+      <button type="button" class="account" aria-label={name} aria-expanded={open} onClick={() => setOpen(!open)}>
+        <span class="avatar">
+          <Portrait picture={avatar} name={account.username} />
+        </span>
+        <span class="account-text">
+          <strong>{account.username}</strong>
+          <small>{t("Player")}</small>
+        </span>
+        <ChevronDown size={14} />
+      </button>
+      {open && (
+        <div class="dropdown">
+          <button type="button" onClick={() => navigate("profile")}>
+            <User size={16} />
+            {t("My profile")}
+          </button>
+          <button type="button" onClick={() => navigate("settings")}>
+            <Settings size={16} />
+            {t("Settings")}
+          </button>
+          <button type="button" disabled={account.busy} onClick={signOut}>
+            <LogOut size={16} />
+            {t("Sign out")}
+          </button>
+        </div>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,33 @@
+import { Clock, Footprints, type LucideIcon, Pickaxe, Skull, Swords } from "lucide-preact";
+import type { TextKey } from "../i18n";
+import { NO_VALUE } from "../shared/text";
+import type { PlayerRecord } from "./playerRecord";
+
+export interface Metric {
+  name: TextKey;
+  value: string;
+  Icon: LucideIcon;
+}
+
+export function playerMetrics(player: PlayerRecord | null, language: string): Metric[] {
+  const { metrics, playedSeconds } = player?.minecraft ?? {};
+  const count = (value?: number | null, unit = "") =>
+    typeof value === "number" ? value.toLocaleString(language) + unit : NO_VALUE;
+  return [
+    { name: "Play time", value: playTime(metrics?.playTimeSeconds ?? playedSeconds ?? null, language), Icon: Clock },
+    { name: "Blocks mined", value: count(metrics?.blocksMined), Icon: Pickaxe },
+    { name: "Distance walked", value: count(metrics?.distanceWalked, " m"), Icon: Footprints },
+    { name: "Mobs defeated", value: count(metrics?.mobsDefeated), Icon: Swords },
+    { name: "Deaths", value: count(metrics?.deaths), Icon: Skull },
+  ];
+}
+
+function playTime(seconds: number | null, language: string): string {
+  if (seconds === null) return NO_VALUE;
+  const amount = (value: number, unit: "hour" | "minute") =>
+    value.toLocaleString(language, { style: "unit", unit, unitDisplay: "short" });
+  const minutes = Math.floor(seconds / 60);
+  const hours = Math.floor(minutes / 60);
+  if (hours > 0) return `${amount(hours, "hour")} ${amount(minutes % 60, "minute")}`;
+  return minutes > 0 ? amount(minutes, "minute") : `< ${amount(1, "minute")}`;
+}
