@@ -1,0 +1,20 @@
+import { expect, test } from "vitest";
+import { playerMetrics } from "./metrics";
+import { playerRecord } from "./playerRecord";
+
+const values = (minecraft: object, language = "en-GB") =>
+  playerMetrics(playerRecord({ minecraft }), language).map(({ value }) => value);
+
+test.each([
+  [{}, /^—$/],
+  [{ playedSeconds: 59 }, /^< 1 min$/],
+  [{ playedSeconds: 3599, metrics: { playTimeSeconds: "many" } }, /^59 mins?$/],
+  [{ playedSeconds: 59, metrics: { playTimeSeconds: 3600 } }, /^1 hr 0 mins?$/],
+])("the play time of %j", (minecraft, text) => {
+  expect(values(minecraft)[0]).toMatch(text);
+});
+
+test("numbers follow the language, and zero is a number", () => {
+  const metrics = { blocksMined: 48_213, distanceWalked: 1.5, mobsDefeated: "9", deaths: 0 };
+  expect(values({ metrics }, "cs-CZ").slice(1)).toEqual(["48\u00a0213", "1,5 m", "—", "0"]);
+});
