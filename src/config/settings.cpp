@@ -37,6 +37,11 @@ Pins read_pins(const Json& pins) {
 
 }  // namespace
 
+std::string pin_of(const DigestsByName& pins, std::string_view name) {
+    const auto found = pins.find(name);
+    return found != pins.end() ? found->second : "";
+}
+
 Result<BuildSettings> read_settings(const Json& document) {
     try {
         const Json update = section(document, "update");

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/http/options.hpp"
@@ -13,6 +14,9 @@
 namespace corvela::config {
 
 using DigestsByName = std::map<std::string, std::string, std::less<>>;
+
+/// Empty, which matches nothing, for a name that has no pin.
+std::string pin_of(const DigestsByName& pins, std::string_view name);
 
 struct ReleasePins {
     /// The version documents that are accepted; the first is the one to download.

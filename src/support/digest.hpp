@@ -13,6 +13,11 @@ namespace corvela {
 
 enum class DigestKind : std::uint8_t { Sha1, Sha256, Sha512, Blake2b512 };
 
+// The lengths of digests in hexadecimal.
+inline constexpr std::size_t SHA1_DIGITS = 40;
+inline constexpr std::size_t SHA256_DIGITS = 64;
+inline constexpr std::size_t SHA512_DIGITS = 128;
+
 /// The digest of bytes that arrive in pieces.
 class Hasher {
 public:

@@ -97,6 +97,10 @@ Result<> create_folders(const Path& path, mode_t mode) {
     return created;
 }
 
+Result<> create_link(const Path& path, const Path& target) {
+    return os_result(symlink(target.c_str(), path.c_str()));
+}
+
 Result<> set_permissions(const Path& path, mode_t mode) {
     return os_result(chmod(path.c_str(), mode));
 }

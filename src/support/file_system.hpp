@@ -38,6 +38,8 @@ Result<std::vector<std::string>> list_folder(const Path& path);
 Result<> create_folder(const Path& path, mode_t mode = 0777);
 /// Creates whatever is missing of the folder and its parents.
 Result<> create_folders(const Path& path, mode_t mode = 0777);
+/// Creates a symbolic link at `path`.
+Result<> create_link(const Path& path, const Path& target);
 Result<> set_permissions(const Path& path, mode_t mode);
 
 Result<> rename_path(const Path& from, const Path& to);

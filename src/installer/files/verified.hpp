@@ -22,6 +22,9 @@ Result<FileDigest> digest_reader(File file, std::string_view expected);
 /// Whether a digest, in either letter case, and a size, if one is given, are the expected ones.
 bool digest_matches(const FileDigest& actual, std::string_view expected, std::optional<std::uint64_t> size);
 
+/// Opens `path` if it is a regular file, not a link to one, and has the size where one is given.
+std::optional<File> open_plain_file(const Path& path, std::optional<std::uint64_t> size);
+
 /// Whether `path` is a regular file, not a link to one, with that content.
 bool verified(const Path& path, std::string_view expected, std::optional<std::uint64_t> size = std::nullopt);
 

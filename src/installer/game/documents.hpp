@@ -17,6 +17,9 @@ bool describes_release(const Json& version, const GameRelease& release);
 /// The profile as Fabric serves it, unchecked.
 Result<Json> fetch_fabric_profile(const HttpClient& client, const GameRelease& release);
 
+/// Whether a profile has the release's id and inherits from its game version. Either member missing is a failure.
+Result<bool> is_profile_of(const Json& profile, const GameRelease& release);
+
 /// Removes the two members that change with every answer. `profile` must be an object.
 void remove_timestamps(Json& profile);
 

@@ -1,0 +1,68 @@
+#include "installer/modpack/staging.hpp"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <tuple>
+
+#include "installer/files/metadata.hpp"
+#include "installer/files/safe_join.hpp"
+#include "installer/game/release.hpp"
+#include "installer/jobs/progress.hpp"
+#include "installer/modpack/fetch.hpp"
+#include "installer/modpack/layout.hpp"
+#include "installer/modpack/report.hpp"
+#include "installer/net/clients.hpp"
+#include "support/file_system.hpp"
+
+namespace corvela::installer {
+namespace {
+
+/// The entry's file in the cache, which outlasts packs and repairs and only ever holds verified files.
+Result<Path> cached_mod(const HttpClient& client, const Path& root, const ModEntry& entry) {
+    if (!entry.sha256) return fail("Missing mod SHA-256");
+    const std::string rel = fmt::format("mod-downloads/{}/{}", *entry.sha256, entry.filename);
+    Path cached = TRY(safe_join(root, rel));
+    if (mod_verified(cached, entry)) return cached;
+
+    TRY(create_folders(cached.parent_path()));
+    const Path temporary = cached.parent_path() / fmt::format(".{}-{}.tmp", entry.filename, getpid());
+    if (is_plain_file(temporary)) TRY(remove_file(temporary));
+    if (const auto downloaded = mod_download(client, temporary, entry); !downloaded) {
+        std::ignore = remove_file(temporary);
+        return fail(fmt::format("{} · {}", rel, downloaded.error()));
+    }
+    TRY(rename_path(temporary, cached));
+    return cached;
+}
+
+Result<> stage_mod(const HttpClient& client, const PackFolders& folders, const ModEntry& entry, bool use_cache) {
+    const Path destination = TRY(safe_join(folders.ready, entry.filename));
+    const Path installed = TRY(safe_join(folders.mods, entry.filename));
+    if (mod_verified(installed, entry)) return copy_flushed(installed, destination);
+    if (use_cache) return copy_flushed(TRY(cached_mod(client, folders.root, entry)), destination);
+    return mod_download(client, destination, entry);
+}
+
+Result<> swap_in(const PackFolders& folders) {
+    const Path previous = TRY(safe_join(folders.transaction, PREVIOUS_NAME));
+    if (path_exists(folders.mods)) TRY(rename_path(folders.mods, previous));
+    return rename_path(folders.ready, folders.mods);
+}
+
+}  // namespace
+
+Result<> stage_client_pack(const ModManifest& manifest, const PackFolders& folders) {
+    const HttpClient client = mod_client();
+    const bool use_cache = manifest.minecraft_version == OLVARIN_RELEASE.minecraft;
+    phase("Aktualizace herního balíčku", manifest.files.size());
+    for (const ModEntry& entry : manifest.files) {
+        TRY(stage_mod(client, folders, entry, use_cache));
+        step();
+    }
+    if (!TRY(mod_report(folders.ready, manifest.files)).ok) return fail("Herní balíček nebyl ověřen");
+    TRY(write_metadata(folders.ready, RECEIPT_NAME, receipt_text(manifest)));
+    return swap_in(folders);
+}
+
+}  // namespace corvela::installer
