@@ -10,9 +10,9 @@ import type { Edits } from "./game/edits";
 import { installOfficialLauncher } from "./game/official-launcher";
 import { Packs } from "./game/packs";
 import { PublishedFiles } from "./http/files";
-import { noContent } from "./http/message";
 import { Traffic } from "./http/traffic";
-import { type Settings, settingsFor, UPDATE_ENDPOINT } from "./settings";
+import { type Settings, settingsFor } from "./settings";
+import { makeSigningKey, Updates } from "./updates";
 import { startVendorServer } from "./vendors/server";
 
 export { digest, filler, type GameFile } from "./game/content";
@@ -22,6 +22,7 @@ export { OLVARIN, STANDARD } from "./game/releases";
 export { GAME_IS_RUNNING, orderGame, readGameReport } from "./game/stand-in-game";
 export { type Fault, fault } from "./http/faults";
 export type { Match, Misbehaviour } from "./http/traffic";
+export { NEWER_VERSION, RUNNING_VERSION, UPDATE_ENDPOINT } from "./updates";
 export { HOSTS } from "./vendors/hosts";
 
 export interface WorldOptions {
@@ -46,7 +47,6 @@ export async function startWorld({ port, size = "small", edit = {}, settings: ad
 
   const game = await publishGame(files, size, edit);
   const packs = new Packs(files, state.release, edit);
-  files.put(UPDATE_ENDPOINT, noContent());
 
   const vendors = await startVendorServer(files, traffic);
   const coreApi = await core.listen(port).catch(async (error) => {
@@ -55,10 +55,11 @@ export async function startWorld({ port, size = "small", edit = {}, settings: ad
   });
 
   const folder = makeTemporaryFolder("world");
+  const updates = new Updates(files, folder, await makeSigningKey(folder));
   const caFile = join(folder, "ca.pem");
   const settingsFile = join(folder, "settings.json");
   const coreApiOrigin = `http://127.0.0.1:${coreApi.port}`;
-  const settings = settingsFor(game, coreApiOrigin, { httpsPort: vendors.port, caFile });
+  const settings = settingsFor(game, coreApiOrigin, updates.key.pubkey, { httpsPort: vendors.port, caFile });
   adjust?.(settings);
   writeFileSync(caFile, vendors.caCertificate);
   writeFileSync(settingsFile, JSON.stringify(settings, null, 2));
@@ -67,6 +68,7 @@ export async function startWorld({ port, size = "small", edit = {}, settings: ad
     ...state,
     ...game,
     packs,
+    updates,
     files,
     traffic,
     coreApiOrigin,

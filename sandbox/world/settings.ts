@@ -2,18 +2,21 @@ import product from "../../config/settings.json";
 import type { Game, GameRelease } from "./game";
 import { digest } from "./game/content";
 import { OWN_JARS, REFUSED_MOD } from "./game/packs";
-import { HOSTS } from "./vendors/hosts";
-
-export const UPDATE_ENDPOINT = `https://${HOSTS.updates}/corvela/downloads/hub-update.json`;
+import { UPDATE_ENDPOINT } from "./updates";
 
 export type Settings = ReturnType<typeof settingsFor>;
 
 /** What `corvela-sandbox` needs to reach this world and to trust its game. */
-export function settingsFor(game: Game, coreApiOrigin: string, sandbox: { httpsPort: number; caFile: string }) {
+export function settingsFor(
+  game: Game,
+  coreApiOrigin: string,
+  pubkey: string,
+  sandbox: { httpsPort: number; caFile: string },
+) {
   return {
     coreApiOrigin,
     gameServer: product.gameServer,
-    update: { endpoint: UPDATE_ENDPOINT, pubkey: "" },
+    update: { endpoint: UPDATE_ENDPOINT, pubkey },
     javaRuntimeIndexId: product.javaRuntimeIndexId,
     pins: {
       standard: releasePins(game.standard),

@@ -1,0 +1,89 @@
+#include "shell/updater/updater.hpp"
+
+#include <fmt/core.h>
+
+#include "config/application.hpp"
+#include "config/settings.hpp"
+#include "platform/network.hpp"
+#include "platform/update.hpp"
+#include "shell/updater/minisign.hpp"
+#include "support/text.hpp"
+#include "support/units.hpp"
+
+namespace corvela::updater {
+namespace {
+
+constexpr std::uint64_t MANIFEST_LIMIT = MIB;
+constexpr std::uint64_t ARCHIVE_LIMIT = 256 * MIB;
+constexpr std::size_t REDIRECT_LIMIT = 10;
+constexpr int NO_CONTENT = 204;
+constexpr std::string_view VERSION_FIELD = "version:";
+
+Result<> require_https(const Url& url) {
+    if (url.scheme != "https") return fail("Updates are fetched over HTTPS only.");
+    return {};
+}
+
+Result<> redirect_policy(const Url& target, std::size_t requested) {
+    if (requested > REDIRECT_LIMIT) return fail("The update server redirects too often.");
+    return require_https(target);
+}
+
+Result<std::string> read_body(HttpResponse& response, std::uint64_t limit, std::string_view when_too_large) {
+    std::string body = TRY(response.read_up_to(limit + 1));
+    if (body.size() > limit) return fail(when_too_large);
+    return body;
+}
+
+/// The manifest is not signed. Without this check, whoever serves it could pass an old, signed build off as new.
+Result<> require_signed_version(std::string_view trusted_comment, std::string_view announced) {
+    for (const std::string_view field : split(trusted_comment, '\t')) {
+        if (!field.starts_with(VERSION_FIELD)) continue;
+        const std::string_view version = field.substr(VERSION_FIELD.size());
+        if (version == announced) return {};
+        return fail(fmt::format("The update was signed as version {}, not {}.", version, announced));
+    }
+    return fail("The update's signature states no version.");
+}
+
+}  // namespace
+
+Result<Updater> Updater::make(Milliseconds timeout) {
+    const config::BuildSettings& settings = config::settings();
+    Url endpoint = TRY(or_fail(Url::parse(settings.update.endpoint), "This build has no valid address for updates."));
+    TRY(require_https(endpoint));
+    std::string roots = TRY(platform::system_root_certificates());
+    return Updater{std::move(endpoint),
+                   {
+                       .timeout = timeout,
+                       .user_agent = "corvela-hub-updater/" + config::application().version,
+                       .proxy = platform::system_proxy(),
+                       .redirects = redirect_policy,
+                       .root_certificates = std::move(roots),
+                       .detour = settings.detour,
+                   }};
+}
+
+Result<std::optional<Update>> Updater::check() const {
+    HttpResponse response = TRY(get(endpoint_, "application/json"));
+    if (response.status() == NO_CONTENT) return std::nullopt;
+    const std::string manifest = TRY(read_body(response, MANIFEST_LIMIT, "The update manifest is too large."));
+    return announced_update(manifest, platform::update_key(), config::application().version);
+}
+
+Result<std::string> Updater::download_verified(const Update& update) const {
+    TRY(require_https(update.archive));
+    HttpResponse response = TRY(get(update.archive, "application/octet-stream"));
+    std::string archive = TRY(read_body(response, ARCHIVE_LIMIT, "The update is too large."));
+    const std::string comment = TRY(verify_minisign(archive, update.signature, config::settings().update.pubkey));
+    TRY(require_signed_version(comment, update.version));
+    return archive;
+}
+
+Result<HttpResponse> Updater::get(const Url& url, std::string_view media_type) const {
+    HttpResponse response = TRY(client_.send({.url = url, .headers = {fmt::format("Accept: {}", media_type)}}));
+    if (!response.is_success()) return fail(fmt::format("The update server answered {}.", response.status_text()));
+    return response;
+}
+
+}  // namespace corvela::updater
