@@ -7,6 +7,7 @@ import { Hub, type HubOptions } from "./hub";
 export { type TarEntry, tarGz } from "../../../sandbox/support/tar";
 export { waitFor } from "../../../sandbox/support/wait";
 export * from "../../../sandbox/world";
+export { fingerprint, updateAndRestart } from "./update";
 export type { Hub, HubOptions };
 
 interface Fixtures {
