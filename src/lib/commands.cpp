@@ -1,6 +1,7 @@
 #include "lib/commands.hpp"
 
 #include "hub_session/hub_session.hpp"
+#include "hub_update/hub_update.hpp"
 #include "runtime/root.hpp"
 #include "runtime/status.hpp"
 
@@ -70,13 +71,13 @@ Answer runtime_session_stop(const Arguments& /*args*/) {
 }
 
 Answer check_hub_update(const Arguments& /*args*/) {
-    return not_joined();
+    return answer(hub_update::check_hub_update());
 }
 
 Answer install_hub_update(const Arguments& args) {
     const std::string expected_version = TRY(args.text("expectedVersion"));
     const Path root = TRY(runtime::root());
-    return not_joined(root, expected_version);
+    return answer(hub_update::install_hub_update(root, expected_version));
 }
 
 Answer load_hub_session(const Arguments& /*args*/) {

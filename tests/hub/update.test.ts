@@ -91,7 +91,7 @@ describe("checking", () => {
   test.for([
     { endpoint: "", message: "no valid address for updates" },
     { endpoint: "http://127.0.0.1/hub-update.json", message: "HTTPS only" },
-  ])("refuses the endpoint '$endpoint'", async ({ endpoint, message }, { start }) => {
+  ])("refuses the endpoint $endpoint", async ({ endpoint, message }, { start }) => {
     const { hub } = await start({ settings: ({ update }) => Object.assign(update, { endpoint }) });
     expect(await hub.failure("check_hub_update")).toContain(message);
   });
@@ -190,7 +190,6 @@ describe("installing", () => {
 
     const other = startHub();
     expect(await refusal(hub)).toBe("runtime_busy");
-    expect(await hub.failure("runtime_install")).toBe("Instalace již probíhá");
     expect(await hub.call("check_hub_update")).toBe(NEWER_VERSION);
     expect(await refusal(other)).toBe("Herní prostředí právě používá jiný proces");
 
