@@ -2,6 +2,8 @@
 
 #include "hub_session/hub_session.hpp"
 #include "hub_update/hub_update.hpp"
+#include "installer/jobs/progress.hpp"
+#include "installer/standard/install.hpp"
 #include "runtime/root.hpp"
 #include "runtime/status.hpp"
 
@@ -32,11 +34,11 @@ Answer runtime_save_ram(const Arguments& args) {
 
 Answer runtime_install(const Arguments& /*args*/) {
     const Path root = TRY(runtime::root());
-    return not_joined(root);
+    return answer(installer::runtime_install(root));
 }
 
 Answer runtime_install_progress(const Arguments& /*args*/) {
-    return not_joined();
+    return answer(installer::runtime_install_progress());
 }
 
 Answer runtime_launch_check(const Arguments& /*args*/) {

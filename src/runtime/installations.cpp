@@ -2,12 +2,14 @@
 
 #include "runtime/installations.hpp"
 
+#include "installer/modpack/receipt.hpp"
+
 namespace corvela::runtime {
 
-Installations find_installations([[maybe_unused]] const Path& root) {
+Installations find_installations(const Path& root) {
     Installations found;
 
-    found.installed_version = std::nullopt;
+    found.installed_version = installer::client_installed_version(root);
 
     found.olvarin_profile_ready = false;
     found.managed_olvarin_ready = false;
