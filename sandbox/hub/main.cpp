@@ -5,9 +5,12 @@
 #include <optional>
 #include <span>
 
+#include "config/settings.hpp"
 #include "lib/run.hpp"
 #include "settings_file.hpp"
+#include "shell/window_frontend.hpp"
 #include "stdio_frontend.hpp"
+#include "support/json.hpp"
 
 namespace corvela::sandbox {
 namespace {
@@ -34,6 +37,13 @@ std::optional<Options> read_options(std::span<const std::string> arguments) {
     return options;
 }
 
+/// The page prefers these to the values that were built into it.
+std::string announce_world() {
+    const config::BuildSettings& settings = config::settings();
+    const Json world{{"coreApiOrigin", settings.core_api_origin}, {"gameServer", settings.game_server}};
+    return fmt::format("window.corvelaSandbox = {};", compact_json(world));
+}
+
 /// Returns only to refuse, with the reason.
 std::string run(const std::vector<std::string>& arguments) {
     const auto options = read_options(arguments);
@@ -41,8 +51,12 @@ std::string run(const std::vector<std::string>& arguments) {
     if (const auto loaded = load_settings(options->settings_file); !loaded)
         return fmt::format("{}: {}", options->settings_file.string(), loaded.error());
 
-    StdioFrontend streams;
-    app::run(arguments, streams);
+    if (options->stdio) {
+        StdioFrontend streams;
+        app::run(arguments, streams);
+    }
+    shell::WindowFrontend window{{.extra_script = announce_world(), .allow_automation = true}};
+    app::run(arguments, window);
 }
 
 }  // namespace

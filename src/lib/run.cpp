@@ -1,21 +1,22 @@
 #include "lib/run.hpp"
 
-#include <fmt/core.h>
-
+#include <algorithm>
 #include <csignal>
-#include <cstdlib>
+#include <iterator>
 
 #include "lib/commands.hpp"
+#include "lib/start_up.hpp"
 #include "shell/bridge.hpp"
-#include "shell/context.hpp"
 #include "shell/lifecycle.hpp"
+#include "shell/page_operations.hpp"
 
 namespace corvela::app {
 namespace {
 
-[[noreturn]] void abort_with(std::string_view what, std::string_view reason) {
-    fmt::print(stderr, "{}: {}\n", what, reason);
-    std::abort();
+std::vector<shell::Handler> all_handlers(const shell::Context& context) {
+    auto handlers = command_table();
+    std::ranges::move(shell::page_operations(context.capability), std::back_inserter(handlers));
+    return handlers;
 }
 
 /// The last event of the event loop.
@@ -29,10 +30,10 @@ void handle_exit() {
 void run(std::vector<std::string> arguments, shell::Frontend& frontend) {
     std::signal(SIGPIPE, SIG_IGN);  // a reader that has gone is a failed write
     shell::remember_start(std::move(arguments), frontend);
-    const shell::Context context;
-    shell::Bridge bridge{command_table()};
+    const shell::Context context = make_context();
+    shell::Bridge bridge{all_handlers(context)};
     const Failure failure = frontend.run(context, bridge, handle_exit);
-    abort_with("The application could not be built", failure.error());
+    abort_start("The application could not be built", failure.error());
 }
 
 }  // namespace corvela::app
