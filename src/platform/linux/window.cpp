@@ -2,17 +2,24 @@
 
 #include <gtk/gtk.h>
 
+#include "platform/linux/glib.hpp"
 #include "platform/linux/web_view.hpp"
 
-namespace corvela::platform {
+namespace corvela {
+
+namespace embedded {
+extern const std::string_view window_icon;
+}
+
+namespace platform {
 namespace {
 
 using Task = std::function<void()>;
 
-/// The window is not destroyed: answers may still be on their way to its web view.
-gboolean close_requested(GtkWidget* /*window*/, GdkEvent* /*event*/, gpointer /*unused*/) {
-    quit();
-    return TRUE;
+Object<GdkPixbuf> default_icon() {
+    const Object<GInputStream> png{g_memory_input_stream_new_from_data(
+        embedded::window_icon.data(), static_cast<gssize>(embedded::window_icon.size()), nullptr)};
+    return Object<GdkPixbuf>{gdk_pixbuf_new_from_stream(png.get(), nullptr, nullptr)};
 }
 
 GtkWidget* make_window(const config::WindowConfig& config, GtkWidget* content) {
@@ -22,7 +29,8 @@ GtkWidget* make_window(const config::WindowConfig& config, GtkWidget* content) {
     gtk_window_set_default_size(window, config.width, config.height);
     gtk_widget_set_size_request(content, config.min_width, config.min_height);
     gtk_container_add(GTK_CONTAINER(window), content);
-    g_signal_connect(window, "delete-event", G_CALLBACK(close_requested), nullptr);
+    gtk_window_set_icon(window, default_icon().get());
+    g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     return widget;
 }
 
@@ -38,9 +46,7 @@ Failure run_window(const WindowSetup& setup, WindowDelegate& delegate) {
     gtk_widget_grab_focus(view);
     gtk_main();
 
-    // Stopping the game can take seconds, and the window should not linger for those.
-    gtk_widget_hide(window);
-    gdk_display_flush(gtk_widget_get_display(window));
+    gdk_display_flush(gdk_display_get_default());  // a closed window must not linger while the game is stopped
     delegate.exit();
     std::unreachable();
 }
@@ -57,4 +63,5 @@ void run_on_main_thread(Task task) {
     g_idle_add_full(G_PRIORITY_DEFAULT, run, new Task{std::move(task)}, nullptr);
 }
 
-}  // namespace corvela::platform
+}  // namespace platform
+}  // namespace corvela
