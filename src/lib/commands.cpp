@@ -2,7 +2,12 @@
 
 #include "hub_session/hub_session.hpp"
 #include "hub_update/hub_update.hpp"
+#include "installer/diagnostics/java_probe.hpp"
+#include "installer/diagnostics/session_probe.hpp"
 #include "installer/jobs/progress.hpp"
+#include "installer/launch/dry_run.hpp"
+#include "installer/launch/launch_game.hpp"
+#include "installer/session/supervisor.hpp"
 #include "installer/standard/install.hpp"
 #include "runtime/root.hpp"
 #include "runtime/status.hpp"
@@ -43,12 +48,12 @@ Answer runtime_install_progress(const Arguments& /*args*/) {
 
 Answer runtime_launch_check(const Arguments& /*args*/) {
     const Path root = TRY(runtime::root());
-    return not_joined(root);
+    return answer(installer::runtime_launch_check(root));
 }
 
 Answer runtime_java_probe(const Arguments& /*args*/) {
     const Path root = TRY(runtime::root());
-    return not_joined(root);
+    return answer(installer::runtime_java_probe(root));
 }
 
 Answer runtime_play(const Arguments& args) {
@@ -56,20 +61,20 @@ Answer runtime_play(const Arguments& args) {
     const bool installed_profile = TRY(args.optional_flag("installedProfile"));
     const bool managed_olvarin = TRY(args.optional_flag("managedOlvarin"));
     const Path root = TRY(runtime::root());
-    return not_joined(root, session, installed_profile, managed_olvarin);
+    return answer(installer::launch_game(root, session, installer::start_mode(installed_profile, managed_olvarin)));
 }
 
 Answer runtime_session_start(const Arguments& args) {
     const bool should_fail = TRY(args.flag("fail"));
-    return not_joined(should_fail);
+    return answer(installer::runtime_session_start(should_fail));
 }
 
 Answer runtime_session_status(const Arguments& /*args*/) {
-    return not_joined();
+    return answer(installer::runtime_session_status());
 }
 
 Answer runtime_session_stop(const Arguments& /*args*/) {
-    return not_joined();
+    return answer(installer::runtime_session_stop());
 }
 
 Answer check_hub_update(const Arguments& /*args*/) {

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <iterator>
 
+#include "installer/session/supervisor.hpp"
 #include "lib/commands.hpp"
 #include "lib/start_up.hpp"
 #include "shell/bridge.hpp"
@@ -21,7 +22,7 @@ std::vector<shell::Handler> all_handlers(const shell::Context& context) {
 
 /// The last event of the event loop.
 void handle_exit() {
-    // installer::shutdown_session() is still to be joined here.
+    installer::shutdown_session();
     shell::end_process();
 }
 

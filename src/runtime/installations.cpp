@@ -3,6 +3,8 @@
 #include "runtime/installations.hpp"
 
 #include "installer/modpack/receipt.hpp"
+#include "olvarin/install.hpp"
+#include "olvarin/launcher_profile.hpp"
 
 namespace corvela::runtime {
 
@@ -11,8 +13,8 @@ Installations find_installations(const Path& root) {
 
     found.installed_version = installer::client_installed_version(root);
 
-    found.olvarin_profile_ready = false;
-    found.managed_olvarin_ready = false;
+    found.olvarin_profile_ready = installer::olvarin_profile().has_value();
+    found.managed_olvarin_ready = installer::olvarin::ready(root);
     return found;
 }
 
