@@ -59,6 +59,18 @@ Utf8Sequence first_sequence(std::string_view bytes) {
     return {form.length, true};
 }
 
+/// How many bytes come before the first invalid sequence.
+std::size_t valid_length(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const bool is_ascii = static_cast<unsigned char>(bytes[at]) < 0x80;
+        const Utf8Sequence next = is_ascii ? Utf8Sequence{1, true} : first_sequence(bytes.substr(at));
+        if (!next.valid) break;
+        at += next.length;
+    }
+    return at;
+}
+
 }  // namespace
 
 std::string_view trim(std::string_view text, std::string_view characters) {
@@ -140,22 +152,17 @@ std::optional<std::uint64_t> parse_unsigned(std::string_view text) {
 }
 
 bool is_utf8(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const auto [length, valid] = first_sequence(bytes);
-        if (!valid) return false;
-        bytes.remove_prefix(length);
-    }
-    return true;
+    return valid_length(bytes) == bytes.size();
 }
 
 std::string lossy_utf8(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const auto [length, valid] = first_sequence(bytes);
-        text.append(valid ? bytes.substr(0, length) : "\uFFFD");
-        bytes.remove_prefix(length);
+    for (auto valid = valid_length(bytes); valid < bytes.size(); valid = valid_length(bytes)) {
+        text.append(bytes.substr(0, valid)).append("\uFFFD");
+        bytes.remove_prefix(valid + first_sequence(bytes.substr(valid)).length);
     }
+    text.append(bytes);
     return text;
 }
 

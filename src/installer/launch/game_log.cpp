@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -64,9 +65,8 @@ std::string GameLog::append_head(std::string_view unfinished_line) {
 }
 
 void GameLog::append(std::string_view redacted_text) {
-    const std::string text = lossy_utf8(redacted_text);
     const std::lock_guard lock{mutex_};
-    if (file_.size().value_or(LOG_LIMIT) < LOG_LIMIT) std::ignore = file_.write(text);
+    if (file_.size().value_or(LOG_LIMIT) < LOG_LIMIT) std::ignore = file_.write(lossy_utf8(redacted_text));
 }
 
 Result<> copy_output(File pipe, std::shared_ptr<GameLog> log) {

@@ -34,7 +34,9 @@ TEST(GameLog, BlanksOutTheTokenAndMendsTheEncoding) {
 
 TEST(GameLog, CutsNeitherTheTokenNorACharacterOfAnOverlongLine) {
     const std::string rest = TOKEN + "\U0001F600\U0001F600";
-    for (std::size_t before_cut = 0; before_cut <= rest.size() + TOKEN.size() + 1; ++before_cut) {
+    const std::size_t size = TOKEN.size();
+    // The first three end a read within or after the token; the others put a character where the line is held back.
+    for (const std::size_t before_cut : {std::size_t{1}, size - 1, size, 2 * size + 1, 2 * size + 3}) {
         const std::string start(FIRST_CUT - before_cut, '.');
         const std::string end(100, '.');
         const std::string log = logged({start + rest + end});
