@@ -26,4 +26,11 @@ export class KeyringItem {
     storing.child.stdin?.end(password);
     await storing;
   }
+
+  /** Nothing on the private bus can ask for the password, so it stays locked. */
+  async lockKeyring(): Promise<void> {
+    const service = ["--dest=org.freedesktop.secrets", "/org/freedesktop/secrets"];
+    const call = ["org.freedesktop.Secret.Service.Lock", "array:objpath:/org/freedesktop/secrets/aliases/default"];
+    await runTool("dbus-send", ["--print-reply", ...service, ...call], { env: this.env });
+  }
 }

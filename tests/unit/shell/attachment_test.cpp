@@ -1,0 +1,46 @@
+#include "shell/attachment.hpp"
+
+#include <gmock/gmock.h>
+
+#include "helpers/temp_folder.hpp"
+
+namespace corvela::shell {
+namespace {
+
+TEST(SaveAttachment, KeepsAHostileNameInsideTheFolderAndVisible) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"../../žába.png", "žába.png"},
+        {"C:\\Users\\a.txt", "a.txt"},
+        {"/etc/", "attachment"},
+        {"..", "attachment"},
+        {".profile", "profile"},
+        {std::string{"a\0\n.txt", 7}, "a.txt"},
+        {std::string(1000, 'n') + ".txt", std::string(200, 'n') + ".txt"},
+    };
+    for (const auto& [name, saved] : cases) {
+        const TempFolder home;
+        EXPECT_THAT(save_attachment(home / "Downloads", name, "data:,x"), Gives(home / "Downloads" / saved));
+    }
+}
+
+TEST(SaveAttachment, WritesNeitherOverAFileNorThroughALink) {
+    const TempFolder folder;
+    folder.write("a.txt", "mine");
+    std::filesystem::create_symlink(folder / "elsewhere", folder / "a (1).txt");
+    EXPECT_THAT(save_attachment(folder.path(), "a.txt", "data:,theirs"), Gives(folder / "a (2).txt"));
+    EXPECT_EQ(folder.read("a.txt"), "mine");
+    EXPECT_FALSE(path_exists(folder / "elsewhere"));
+}
+
+TEST(SaveAttachment, DecodesBothFormsOfDataAndNothingElse) {
+    const TempFolder folder;
+    for (const auto* address : {"https://example.org/a,b", "data:text/plain", "data:;base64,***"})
+        EXPECT_THAT(save_attachment(folder.path(), "a", address), FailsWith("The attachment is damaged")) << address;
+    EXPECT_THAT(list_folder(folder.path()), Gives(testing::IsEmpty()));
+
+    for (const auto* address : {"data:text/plain,a,%ff", "data:image/png;BASE64,YS%20z/"})
+        EXPECT_EQ(folder.read(must(save_attachment(folder.path(), "a", address))), "a,\xff") << address;
+}
+
+}  // namespace
+}  // namespace corvela::shell
