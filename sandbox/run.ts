@@ -4,7 +4,7 @@ import { hasDisplay, openWindow } from "./run/window";
 import { runMain } from "./support/main";
 import { HOSTS, startWorld, type World } from "./world";
 
-/** The port of a development build's Core API. It must not vary, since the kept sign-in is filed under the origin. */
+/** Where a development build expects its Core API, so that the page can be opened in a browser too. */
 const CORE_API_PORT = 3000;
 const VENDOR_DELAY_MS = 150;
 

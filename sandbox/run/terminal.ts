@@ -16,19 +16,20 @@ export async function playInTerminal(world: World): Promise<void> {
 
   const hub = new StdioHub({ settingsFile: world.settingsFile, env: home.env });
   try {
-    await play(hub, world.accounts.signIn());
+    await play(hub, home, world.accounts.signIn());
   } finally {
     await hub.close();
   }
   if (hub.ending?.code !== 0) throw new Error(`The hub did not end cleanly.\n${hub.stderr}`);
 }
 
-async function play(hub: StdioHub, session: string): Promise<void> {
+async function play(hub: StdioHub, home: PrivateHome, session: string): Promise<void> {
   console.log("\nInstalling Olvarin");
   const { pid } = await showingProgress(hub, hub.call("runtime_play", { session, managedOlvarin: true }));
 
   console.log(`\nThe game has started as process ${pid}, and says:`);
-  console.log((await hub.gameOutput()).trimEnd().replace(/^/gm, "  | "));
+  const output = (await hub.gameOutput()).replaceAll(home.appData, "<data>");
+  console.log(output.trimEnd().replace(/^/gm, "  | "));
 
   const { phase, logPath } = await hub.call("runtime_session_stop");
   console.log(`\nThe game is ${phase}. Its log is ${logPath}.`);
