@@ -33,6 +33,7 @@ class HubRunner {
   async fromNothing(work: Work): Promise<number> {
     removeFolder(this.home.dataRoot);
     const { ms, growthMib } = await this.#run(work);
+    console.error(`peak memory grew by ${growthMib.toFixed(1)} MiB`);
     this.#growthsMib.set(work, [...(this.#growthsMib.get(work) ?? []), growthMib]);
     return ms;
   }
