@@ -1,0 +1,45 @@
+#include <crt_externs.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "support/host.hpp"
+
+namespace corvela::host {
+
+int full_sync(int descriptor) {
+    if (fcntl(descriptor, F_FULLFSYNC) != -1) return 0;
+    const bool volume_lacks_it = errno == ENOTSUP || errno == ENOTTY || errno == EINVAL;
+    return volume_lacks_it ? fsync(descriptor) : -1;
+}
+
+// No child can inherit the ends before they are marked, since every child is started with all others closed.
+int open_pipe(int* ends) {
+    if (pipe(ends) == -1) return -1;
+    fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+    fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+    return 0;
+}
+
+int exchange(const char* first, const char* second) {
+    return renamex_np(first, second, RENAME_SWAP);
+}
+
+int close_other_descriptors(posix_spawn_file_actions_t* /*actions*/, posix_spawnattr_t* attributes) {
+    short flags = 0;
+    if (const int error = posix_spawnattr_getflags(attributes, &flags); error != 0) return error;
+    return posix_spawnattr_setflags(attributes, static_cast<short>(flags | POSIX_SPAWN_CLOEXEC_DEFAULT));
+}
+
+char* const* environment() {
+    return *_NSGetEnviron();
+}
+
+void name_this_thread(const char* name) {
+    pthread_setname_np(name);
+}
+
+}  // namespace corvela::host

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <CoreFoundation/CoreFoundation.h>
+
+#define nil nullptr
+#define YES true
+#define NO false
+
+using BOOL = bool;
+using NSInteger = long;
+using NSUInteger = unsigned long;
+
+struct NSPoint {
+    double x, y;
+};
+struct NSSize {
+    double width, height;
+};
+struct NSRect {
+    NSPoint origin;
+    NSSize size;
+};
+NSPoint NSMakePoint(double, double);
+NSSize NSMakeSize(double, double);
+NSRect NSMakeRect(double, double, double, double);
+double NSMinX(NSRect);
+double NSMaxY(NSRect);
+
+struct DispatchQueue* dispatch_get_main_queue();
+void dispatch_async(DispatchQueue*, void (^)(void));
+void dispatch_sync(DispatchQueue*, void (^)(void));
+
+id CFBridgingRelease(__attribute__((cf_consumed)) CFTypeRef);
+
+@protocol NSObject
+- (BOOL)isKindOfClass:(Class)kind;
+@end
+
+__attribute__((objc_root_class))
+@interface NSObject<NSObject>
++ (instancetype)alloc;
++ (Class)class;
+- (instancetype)init;
+@end
+
+@class NSNotification;
+
+extern const NSUInteger NSUTF8StringEncoding;
+@interface NSString : NSObject
+@property(readonly) const char* UTF8String;
+- (instancetype)initWithBytes:(const void*)bytes length:(NSUInteger)length encoding:(NSUInteger)encoding;
+@end
+NSString* NSHomeDirectory();
+
+@interface NSNumber : NSObject
+@property(readonly) int intValue;
+@end
+
+extern const NSUInteger NSDataBase64Encoding64CharacterLineLength, NSDataBase64EncodingEndLineWithLineFeed;
+@interface NSData : NSObject
++ (instancetype)dataWithBytes:(const void*)bytes length:(NSUInteger)length;
+- (NSString*)base64EncodedStringWithOptions:(NSUInteger)options;
+@end
+
+@interface NSArray<Element> : NSObject
+- (NSString*)componentsJoinedByString:(NSString*)separator;
+- (NSUInteger)countByEnumeratingWithState:(void*)state objects:(__unsafe_unretained id*)objects count:(NSUInteger)count;
+@end
+
+@interface NSDictionary : NSObject
++ (instancetype)dictionaryWithObject:(id)object forKey:(id)key;
+- (id)objectForKey:(id)key;
+@end
+
+extern NSString* const NSURLErrorDomain;
+extern const NSInteger NSURLErrorFileDoesNotExist;
+@interface NSError : NSObject
++ (instancetype)errorWithDomain:(NSString*)domain code:(NSInteger)code userInfo:(NSDictionary*)details;
+@end
+
+@interface NSURL : NSObject
+@property(readonly) NSString* absoluteString;
++ (instancetype)URLWithString:(NSString*)address;
++ (NSURL*)fileURLWithPath:(NSString*)path;
+@end
+
+@interface NSURLRequest : NSObject
+@property(readonly) NSURL* URL;
++ (instancetype)requestWithURL:(NSURL*)url;
+@end
+
+@interface NSHTTPURLResponse : NSObject
+- (instancetype)initWithURL:(NSURL*)url
+                 statusCode:(NSInteger)status
+                HTTPVersion:(NSString*)version
+               headerFields:(NSDictionary*)headers;
+@end

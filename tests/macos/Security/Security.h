@@ -1,0 +1,24 @@
+#pragma once
+
+#include <CoreFoundation/CoreFoundation.h>
+
+using SecCertificateRef = struct SecCertificate*;
+using SecKeychainRef = struct SecKeychain*;
+using SecKeychainItemRef = struct SecKeychainItem*;
+struct SecKeychainAttributeList;
+
+enum : OSStatus { errSecSuccess, errSecItemNotFound };
+enum SecPreferencesDomain : int { kSecPreferencesDomainUser };
+
+CFDataRef SecCertificateCopyData(SecCertificateRef);
+OSStatus SecTrustCopyAnchorCertificates(CFArrayRef*);
+
+[[deprecated]] OSStatus SecKeychainCopyDomainDefault(SecPreferencesDomain, SecKeychainRef*);
+[[deprecated]] OSStatus SecKeychainFindGenericPassword(CFTypeRef, UInt32, const char*, UInt32, const char*, UInt32*,
+                                                       void**, SecKeychainItemRef*);
+[[deprecated]] OSStatus SecKeychainAddGenericPassword(SecKeychainRef, UInt32, const char*, UInt32, const char*, UInt32,
+                                                      const void*, SecKeychainItemRef*);
+[[deprecated]] OSStatus SecKeychainItemModifyAttributesAndData(SecKeychainItemRef, const SecKeychainAttributeList*,
+                                                               UInt32, const void*);
+[[deprecated]] OSStatus SecKeychainItemFreeContent(SecKeychainAttributeList*, void*);
+[[deprecated]] OSStatus SecKeychainItemDelete(SecKeychainItemRef);
