@@ -19,11 +19,6 @@ using shell::answer;
 using shell::Answer;
 using shell::Arguments;
 
-/// Stands for a body that is still to be joined: `return answer(installer::runtime_install(root));`.
-Answer not_joined(const auto&... /*arguments*/) {
-    return fail("This command is not available yet");
-}
-
 Answer runtime_status(const Arguments& /*args*/) {
     return answer(runtime::runtime_status());
 }

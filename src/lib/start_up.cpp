@@ -3,12 +3,11 @@
 #include <fmt/core.h>
 #include <pthread.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "config/settings.hpp"
+#include "shell/updater/version.hpp"
 #include "support/host.hpp"
-#include "support/text.hpp"
 #include "support/units.hpp"
 
 namespace corvela {
@@ -23,16 +22,10 @@ namespace {
 constexpr std::size_t STACK_SIZE = 8 * MIB;
 constexpr int CONTEXT_FAILED = 101;
 
-bool is_version(std::string_view text) {
-    const auto numbers = split(text, '.');
-    return numbers.size() == 3 &&
-           std::ranges::all_of(numbers, [](auto part) { return parse_unsigned(part).has_value(); });
-}
-
 /// The first use of each embedded document is here, so that none can fail later.
 Result<shell::Context> read_context() try {
     const config::Application& application = config::application();
-    if (!is_version(application.version)) return fail(fmt::format("`{}` is not a version", application.version));
+    TRY(updater::Version::parse(application.version));
     config::settings();
     auto assets = TRY(shell::AssetTable::read(embedded::page_pack));
     return shell::Context{application.window, shell::capability_of(application.window.label), std::move(assets)};

@@ -9,13 +9,11 @@
 namespace corvela::runtime {
 
 Installations find_installations(const Path& root) {
-    Installations found;
-
-    found.installed_version = installer::client_installed_version(root);
-
-    found.olvarin_profile_ready = installer::olvarin_profile().has_value();
-    found.managed_olvarin_ready = installer::olvarin::ready(root);
-    return found;
+    return {
+        .installed_version = installer::client_installed_version(root),
+        .olvarin_profile_ready = installer::olvarin_profile().has_value(),
+        .managed_olvarin_ready = installer::olvarin::ready(root),
+    };
 }
 
 }  // namespace corvela::runtime

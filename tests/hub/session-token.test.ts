@@ -9,13 +9,15 @@ const TOKEN = "0123456789abcdef".repeat(4);
 const OTHER_TOKEN = "f".repeat(64);
 const STORE_FAILURE = "The system credential store is unavailable.";
 
+const TSAN_OPTIONS = `${process.env.TSAN_OPTIONS ?? ""} suppressions="${import.meta.dirname}/harness/glib.tsan"`;
+
 /** On a Mac these would reach the user's own Keychain. */
 const onMac = process.platform === "darwin";
 
 const test = base.extend<{ env: Environment; item: KeyringItem }>({
   env: async ({ home }, use) => {
     const desktop = await startDesktop(home.env, [startBus, startKeyring]);
-    await use(desktop.env);
+    await use({ ...desktop.env, TSAN_OPTIONS });
     await desktop.stop();
   },
   item: ({ env, world }, use) => use(new KeyringItem(env, world.coreApiOrigin)),
