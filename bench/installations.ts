@@ -1,5 +1,6 @@
-import { readFileSync } from "node:fs";
+import { appendFileSync, readFileSync } from "node:fs";
 import { join } from "node:path";
+import { rootCertificates } from "node:tls";
 import { StdioHub } from "../sandbox/driver/stdio-hub";
 import { PrivateHome } from "../sandbox/support/home";
 import { BUILD_FOLDER, removeFolder } from "../sandbox/support/paths";
@@ -59,6 +60,8 @@ function peakMemoryMib({ pid }: StdioHub): number {
 
 export async function measureInstallations(runs: number): Promise<{ timings: Timing[]; memoryGrowthMib: number }> {
   const world = await startWorld({ size: "real" });
+  // The product loads a whole bundle of public roots, at a cost in time and memory that a single one would hide.
+  appendFileSync(world.settings.sandbox.caFile, `${rootCertificates.join("\n")}\n`);
   try {
     const runner = new HubRunner(world);
     const timings = [...(await measureStandard(world, runner, runs)), ...(await measureOlvarin(world, runner, runs))];
