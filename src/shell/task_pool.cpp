@@ -24,8 +24,8 @@ Result<> TaskPool::submit(std::function<void()> task) {
     const std::lock_guard lock{mutex_};
     if (idle_ <= tasks_.size() && workers_.size() < MAX_WORKERS) {
         auto worker = start_thread([this] { work(); });
+        if (!worker && workers_.empty()) return fail(worker.error());
         if (worker) workers_.push_back(*std::move(worker));
-        if (workers_.empty()) return fail(worker.error());
     }
     tasks_.push_back(std::move(task));
     changed_.notify_one();

@@ -2,7 +2,7 @@ import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 
 import { join } from "node:path";
 import { expect } from "vitest";
 import { BUILD_FOLDER } from "../../sandbox/support/paths";
-import { type App, test, waitFor } from "./harness";
+import { type App, KEYS, test, waitFor } from "./harness";
 import { isListening } from "./harness/app";
 import { freePort } from "./harness/webdriver";
 
@@ -37,9 +37,9 @@ test("the product opens its window as configured, listens for no driver, and end
 });
 
 test("the embedded page is answered, and refused what its capability does not grant", async ({ app, home, desk }) => {
-  await app.find("#root > *").appears();
   expect(await app.run("return [location.href, isSecureContext];")).toEqual([PAGE, true]);
-  expect(await app.invoke("runtime_status")).toMatchObject({ root: home.dataRoot, ramMb: 4096 });
+  await app.byRole("button", "Settings").click();
+  await app.find(".data-row", home.dataRoot).appears(); // the page knows it only from its own `runtime_status`
 
   await app.invoke("runtime_save_ram", { ramMb: 2048 });
   const settings = { path: "corvela-runtime/settings.json", base: "appData" };
@@ -119,6 +119,18 @@ test("only a real click saves an attachment, and never over a file", async ({ ap
   await waitFor("the attachment", () => existsSync(saved) && readFileSync(saved, "utf8") === "theirs");
   expect(readdirSync(desk.downloads).sort()).toEqual(["note (1).txt", "note.txt"]);
   expect(readFileSync(join(desk.downloads, "note.txt"), "utf8")).toBe("mine");
+});
+
+test("a click can copy to the clipboard", async ({ app }) => {
+  await show(
+    app,
+    `<button onclick="window.copied = navigator.clipboard.writeText('ABCD-1234')">Copy it</button><input>`,
+  );
+  await app.byRole("button", "Copy it").click();
+  await app.run("await copied;");
+  const field = app.find("input").nth(-1);
+  await field.type(`${KEYS.control}v`);
+  await expect.poll(() => field.property("value"), { timeout: 30_000 }).toBe("ABCD-1234");
 });
 
 test("what the page stores just before the window closes is there at the next start", async ({ app }) => {

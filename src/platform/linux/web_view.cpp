@@ -100,6 +100,7 @@ void connect_page(WebKitUserContentManager* manager, const WindowSetup& setup, W
 void shut_out_automation() {
     unsetenv(DRIVER_VARIABLE);
     unsetenv(INSPECTOR_VARIABLE);
+    unsetenv("GTK_DEBUG");  // opens GTK's own inspector, from which the web view's can be switched on
 }
 
 GtkWidget* make_web_view(const WindowSetup& setup, WindowDelegate& delegate) {

@@ -1,10 +1,10 @@
 import { waitFor } from "../../../sandbox/support/wait";
 import { type Session, WebDriverError } from "./webdriver";
 
-export const KEYS = { enter: "\uE007", escape: "\uE00C", tab: "\uE004", backspace: "\uE003", shift: "\uE008" };
+export const KEYS = { enter: "\uE007", escape: "\uE00C", tab: "\uE004", backspace: "\uE003", control: "\uE009" };
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
-const SELECT_ALL = "\uE009a";
+const SELECT_ALL = `${KEYS.control}a`;
 /** The page redrew or was still moving; the same request may well succeed in a moment. */
 const PASSING = ["stale element reference", "element click intercepted", "element not interactable"];
 const PATIENCE = { limitMs: 30_000 };
