@@ -40,7 +40,8 @@ test("passes on what the system refuses, and leaves nothing behind", async ({ hu
   expect(readdirSync(home.dataRoot).sort()).toEqual(["game", "java", "settings.json"]);
 });
 
-test.skipIf(process.platform === "darwin")("needs the data root only where it works in it", async ({ startHub }) => {
+test("needs the data root only where it works in it", async ({ startHub, skip }) => {
+  skip(process.platform === "darwin", "without HOME, a Mac falls back on the user's own home");
   const hub = startHub({ env: { HOME: "", XDG_DATA_HOME: "" } });
   expect(await hub.failure("runtime_status")).toContain("data folder");
   expect(await hub.failure("runtime_save_ram", { ramMb: 1000 })).toContain("RAM:");
@@ -85,17 +86,14 @@ test("answers a quick call whose line is the last of the input, even without its
   expect((await running).stdout).toBe('{"id":1,"ok":"/a/c"}\n');
 });
 
-// Patching the executable would void its signature on a Mac.
-test.skipIf(process.platform === "darwin")(
-  "a build whose version is none ends with 101",
-  async ({ startHub, home }) => {
-    const executable = join(home.path, "broken");
-    const version = `"version": "${application.version}"`;
-    const broken = readFileSync(SANDBOX_EXECUTABLE, "latin1").replaceAll(version, version.replace(/\d/, "x"));
-    writeFileSync(executable, broken, { encoding: "latin1", mode: 0o755 });
+test("a build whose version is none ends with 101", async ({ startHub, home, skip }) => {
+  skip(process.platform === "darwin", "patching the executable would void its signature on a Mac");
+  const executable = join(home.path, "broken");
+  const version = `"version": "${application.version}"`;
+  const broken = readFileSync(SANDBOX_EXECUTABLE, "latin1").replaceAll(version, version.replace(/\d/, "x"));
+  writeFileSync(executable, broken, { encoding: "latin1", mode: 0o755 });
 
-    const hub = startHub({ executable, mayDie: true });
-    expect(await hub.ended).toEqual({ code: 101, signal: null });
-    expect(hub.stderr).toMatch(/^The application context could not be created: .*\n$/);
-  },
-);
+  const hub = startHub({ executable, mayDie: true });
+  expect(await hub.ended).toEqual({ code: 101, signal: null });
+  expect(hub.stderr).toMatch(/^The application context could not be created: .*\n$/);
+});

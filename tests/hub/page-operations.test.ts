@@ -73,7 +73,8 @@ test("no path leads out of the backgrounds folder", async ({ hub, home }) => {
   expect(existsSync(join(home.appData, "other"))).toBe(false);
 });
 
-test.skipIf(process.platform === "darwin")("the opener gets what is allowed", async ({ startHub, home }) => {
+test("the opener gets what is allowed", async ({ startHub, home, skip }) => {
+  skip(process.platform === "darwin", "a Mac would open the user's own browser and Finder");
   // The data folder is reached through a link, and its name would mean something in a pattern.
   const data = join(home.path, "data [*]");
   const folder = join(data, "net.corvela.hub/backgrounds");

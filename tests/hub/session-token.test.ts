@@ -1,5 +1,5 @@
 import { readdirSync } from "node:fs";
-import { describe, expect } from "vitest";
+import { beforeEach, describe, expect } from "vitest";
 import { startBus, startDesktop, startKeyring } from "../../sandbox/desktop";
 import type { Environment } from "../../sandbox/support/home";
 import { test as base } from "./harness";
@@ -11,9 +11,6 @@ const STORE_FAILURE = "The system credential store is unavailable.";
 
 const TSAN_OPTIONS = `${process.env.TSAN_OPTIONS ?? ""} suppressions="${import.meta.dirname}/harness/glib.tsan"`;
 
-/** On a Mac these would reach the user's own Keychain. */
-const onMac = process.platform === "darwin";
-
 const test = base.extend<{ env: Environment; item: KeyringItem }>({
   env: async ({ home }, use) => {
     const desktop = await startDesktop(home.env, [startBus, startKeyring]);
@@ -23,7 +20,9 @@ const test = base.extend<{ env: Environment; item: KeyringItem }>({
   item: ({ env, world }, use) => use(new KeyringItem(env, world.coreApiOrigin)),
 });
 
-describe.skipIf(onMac)("the hub session token", () => {
+describe("the hub session token", () => {
+  beforeEach(({ skip }) => skip(process.platform === "darwin", "a Mac would use the user's own Keychain"));
+
   test("is saved, replaced, found by the next start, and cleared", async ({ startHub, env, item }) => {
     const hub = startHub({ env });
     expect(await hub.call("load_hub_session")).toBeNull();

@@ -16,6 +16,7 @@ import {
   UPDATE_ENDPOINT,
   updateAndRestart,
 } from "./harness";
+import { MANAGED, playing } from "./harness/play";
 
 const ARCHIVE_URL = `https://${HOSTS.updates}/update.tar.gz`;
 const EXECUTABLE = "Hub.app/Contents/MacOS/corvela-hub";
@@ -196,6 +197,14 @@ describe("installing", () => {
     download.end();
     expect(await first).toContain("not inside an application bundle");
     expect(await refusal(other)).toContain("not inside an application bundle");
+  });
+
+  test("leaves a running game alone", async ({ hub, world }) => {
+    await hub.call("runtime_play", playing(world, MANAGED));
+    await hub.gameReport();
+    expect(await refusal(hub)).toBe("runtime_busy");
+    expect(await refusal(hub)).toBe("runtime_busy"); // the refusal has not freed the game's flag
+    expect(await hub.call("runtime_session_status")).toMatchObject({ phase: "running" });
   });
 
   test("turns to an administrator where it may not write", async ({
