@@ -161,6 +161,8 @@ export class Locator extends Searchable {
     return this.#use(async (element) => {
       if (await this.#script("return arguments[0].matches(':disabled');", element))
         throw new WebDriverError("element not interactable", "it is disabled");
+      // The driver scrolls only to what is outside the window, not to what a scrolling box inside it hides.
+      await this.#script("arguments[0].scrollIntoView({ block: 'nearest' });", element);
       await this.session().send("POST", `/element/${element[ELEMENT]}/${action}`, body);
     });
   }

@@ -43,7 +43,7 @@ function publishedArticles(): Article[] {
       title: "The Northern Reaches are open",
       body:
         "The world border has moved 4,000 blocks north. Beyond the old wall lie frozen fjords, three sunken villages " +
-        "and a mountain pass that nobody has mapped yet.\n\nClaims open on Saturday at 18:00. Until then, bring a " +
+        "and a mountain pass that nobody has mapped yet, with a fortress at its far end.\n\nClaims open on Saturday at 18:00. Until then, bring a " +
         "bed and plenty of torches, and leave the ruins as you found them.",
       kind: "News",
       featured: true,
