@@ -12,7 +12,7 @@ namespace corvela::installer::olvarin {
 Result<FileDownload> FileDownload::artifact(std::string rel, const Json& entry) {
     std::string url = TRY(text(entry, "url"));
     std::string sha1 = TRY(text(entry, "sha1"));
-    const std::uint64_t size = TRY(or_fail(as_unsigned(member(entry, "size")), "Download size missing"));
+    const std::uint64_t size = TRY(size_of(entry, "Download size missing"));
     return FileDownload{std::move(rel), std::move(url), std::move(sha1), size};
 }
 

@@ -62,7 +62,7 @@ Result<std::map<std::string, std::uint64_t>> sizes_by_hash(const Json& objects) 
     std::map<std::string, std::uint64_t> sizes;
     for (const Json& object : objects) {
         std::string hash = TRY(asset_hash(object, "Invalid Minecraft asset hash"));
-        const std::uint64_t size = TRY(or_fail(as_unsigned(member(object, "size")), "Missing Minecraft asset size"));
+        const std::uint64_t size = TRY(size_of(object, "Missing Minecraft asset size"));
         const std::uint64_t first_size = sizes.try_emplace(std::move(hash), size).first->second;
         if (size != first_size) return fail("Inconsistent Minecraft asset size");
     }

@@ -12,6 +12,7 @@
 #include "installer/net/hosts.hpp"
 #include "olvarin/batch.hpp"
 #include "olvarin/java_licences.hpp"
+#include "support/digest.hpp"
 #include "support/file_system.hpp"
 #include "support/text.hpp"
 
@@ -51,7 +52,7 @@ Result<Json> find_manifest_entry(const HttpClient& client) {
 Result<RuntimeManifest> fetch_runtime_manifest(const HttpClient& client, const Path& olvarin_root) {
     const Json entry = TRY(find_manifest_entry(client));
     std::string sha1 = TRY(text(entry, "sha1"));
-    if (!is_hex(sha1, 40)) return fail("Invalid Java manifest hash");
+    if (!is_hex(sha1, SHA1_DIGITS)) return fail("Invalid Java manifest hash");
 
     const std::string rel = fmt::format("java/manifests/{}.json", sha1);
     TRY(artifact(client, olvarin_root, rel, entry));
