@@ -33,7 +33,7 @@ Result<Path> launcher_folder() {
 
 /// `path` if it spells out `folder` and goes on safely below it. Nothing is resolved.
 std::optional<Path> below(const Path& folder, const Path& path) {
-    auto [unmatched, part] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    auto [unmatched, part] = std::ranges::mismatch(folder, path);
     if (unmatched != folder.end()) return std::nullopt;
     Path rest;
     for (; part != path.end(); ++part)

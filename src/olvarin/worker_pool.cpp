@@ -54,8 +54,10 @@ Result<> run_workers(std::size_t count, const IndexedWork& work) {
     for (auto& worker : workers) worker.join();
 
     if (queue.faulted) return fail("Download worker stopped unexpectedly");
-    const auto failed = std::find_if(outcomes.rbegin(), outcomes.rend(), [](const auto& outcome) { return !outcome; });
-    return failed == outcomes.rend() ? Result<>{} : *failed;
+    Result<> last_failure;
+    for (const auto& outcome : outcomes)
+        if (!outcome) last_failure = outcome;
+    return last_failure;
 }
 
 }  // namespace corvela::installer::olvarin
