@@ -41,7 +41,7 @@ test("a ticket is created with a picture and answered, and its attachments are s
   await app.find(".tk-item.chosen", "Waiting for support").appears();
 });
 
-test("a report and an application are submitted", async ({ app, world }) => {
+test("a report and an application are submitted, and the staff's answers arrive", async ({ app, world }) => {
   await visit(app, "Reports");
   await app.byRole("button", "Report a player").click();
   await app.byRole("textbox", "Reported player").type("x".repeat(65));
@@ -66,6 +66,13 @@ test("a report and an application are submitted", async ({ app, world }) => {
   await app.byRole("heading", "Helper · Submitted").appears();
   const answers = world.recruitment.applications[0]?.answers.map(({ value }) => value);
   expect(answers).toEqual(["23", "Evenings", "Ano", "", "I was new once."]);
+
+  world.reports.resolve(world.reports.items[0]?.id ?? "", "The mine is dry again.");
+  world.recruitment.answer(world.recruitment.applications[0]?.id ?? "", "Interview", "Can we talk on Friday?");
+  await app.find(".rec-question", "Can we talk on Friday?").appears();
+  await visit(app, "Reports");
+  await app.find(".rp-item", "Resolved").click();
+  await app.byText("The mine is dry again.").appears();
 });
 
 /** Without the chat's 10-second timer, a change can only arrive through the socket. */
@@ -103,8 +110,8 @@ test("a chat message arrives through the socket, is answered and hearted, and a 
   expect(await app.byRole("textbox", "Write a message…").property("value")).toBe("");
 
   world.chatSockets.drop();
+  await waitFor("a second socket", () => world.traffic.requests("/ws").length === 2);
   await hear(app, world, world.chat.say("Hoshi", "Found her, thank you!").text);
-  expect(world.traffic.requests("/ws")).toHaveLength(2);
 });
 
 test("a long chat opens at its end, jumps to a quoted message and comes back", async ({ world, open }) => {

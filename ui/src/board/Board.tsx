@@ -13,12 +13,14 @@ interface BoardProps {
   tools: ComponentChildren;
   error: string;
   list: ComponentChildren;
+  /** What the detail is about. Each new subject is shown from its top. */
+  chosenId: string | undefined;
   /** The detail of what is chosen in the list. */
   children: ComponentChildren;
 }
 
 /** The page of Tickets, Reports and Recruitment: a list on the left, and the chosen entry on the right. */
-export function Board({ prefix, title, tools, error, list, children }: BoardProps) {
+export function Board({ prefix, title, tools, error, list, chosenId, children }: BoardProps) {
   return (
     <div class={`board ${prefix}-root`}>
       <div class={`board-head ${prefix}-head`}>
@@ -28,7 +30,9 @@ export function Board({ prefix, title, tools, error, list, children }: BoardProp
       <Alert text={error} />
       <div class={`board-layout ${prefix}-layout`}>
         <div class={`board-box ${prefix}-list`}>{list}</div>
-        <div class={`board-box board-detail ${prefix}-detail`}>{children}</div>
+        <div key={chosenId} class={`board-box board-detail ${prefix}-detail`}>
+          {children}
+        </div>
       </div>
     </div>
   );

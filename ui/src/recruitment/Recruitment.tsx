@@ -89,7 +89,7 @@ export default function Recruitment() {
       : applications.map((application) => item(application, label(application.status)));
 
   return (
-    <Board prefix="rec" title={t("Recruitment")} tools={tabs} error={error} list={list}>
+    <Board prefix="rec" title={t("Recruitment")} tools={tabs} error={error} list={list} chosenId={selectedId}>
       {tab === "positions" ? positionDetail() : applicationDetail()}
     </Board>
   );

@@ -47,7 +47,7 @@ export default function Reports() {
   );
 
   return (
-    <Board prefix="rp" title={t("My reports")} tools={newReport} error={error} list={list}>
+    <Board prefix="rp" title={t("My reports")} tools={newReport} error={error} list={list} chosenId={selected?.id}>
       {creating && <ReportForm draft={draft} onChange={changeDraft} onError={setError} onSubmit={submit} />}
       {selected && <ReportDetail title={title(selected)} report={selected} />}
       {!creating && !selected && <BoardHint>{t("Select a report.")}</BoardHint>}

@@ -73,7 +73,7 @@ export default function Tickets({ punishment, initialAppeal }: TicketsProps) {
   );
 
   return (
-    <Board prefix="tk" title={t("My tickets")} tools={newTicket} error={error} list={list}>
+    <Board prefix="tk" title={t("My tickets")} tools={newTicket} error={error} list={list} chosenId={selected?.id}>
       {creating && <TopicFields topic={topic} onChange={changeTopic} />}
       {selected && <Conversation ticket={selected} />}
       {!creating && !selected && <BoardHint>{t("Select or create a ticket.")}</BoardHint>}

@@ -9,7 +9,6 @@ export function serveChatSockets(core: CoreServer, accounts: Accounts) {
   const server = new WebSocketServer({ noServer: true });
   const tokens = new WeakMap<WebSocket, string | undefined>();
   const isSignedIn = (socket: WebSocket) => accounts.find(tokens.get(socket)) !== undefined;
-  const listeners = () => [...server.clients].filter(isSignedIn);
 
   function admit(socket: WebSocket) {
     socket.on("error", () => socket.terminate());
@@ -23,10 +22,9 @@ export function serveChatSockets(core: CoreServer, accounts: Accounts) {
   core.onUpgrade("/ws", (request, socket, head) => server.handleUpgrade(request, socket, head, admit));
 
   return {
-    /** How many open sockets belong to a living session. */
-    count: () => listeners().length,
     announce(): void {
-      for (const socket of listeners()) socket.send(JSON.stringify({ type: "chat-changed" }));
+      for (const socket of [...server.clients].filter(isSignedIn))
+        socket.send(JSON.stringify({ type: "chat-changed" }));
     },
     /** Breaks every connection, as a failing network does. */
     drop(): void {

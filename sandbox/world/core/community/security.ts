@@ -4,7 +4,7 @@ import type { Accounts, Session } from "../accounts";
 import { withId } from "./actions";
 import { daysAgo } from "./time";
 
-export const OTHER_DEVICE = "Corvela Hub · iMac";
+const OTHER_DEVICE = "Corvela Hub · iMac";
 
 /** The account begins with a session on another device, so that there is one to revoke. */
 export function serveSecurity(api: Router, accounts: Accounts): void {
