@@ -13,7 +13,7 @@ function penalty(punishmentId: number, type: string, reason: string, issuedHours
     punishmentId,
     reason,
     author: "Strazce",
-    duration: days === null ? "—" : `${days} days`,
+    duration: days === null ? "No expiry" : `${days} days`,
     issuedAt: new Date(issuedAt).toISOString(),
     expiresAt: days === null ? null : issuedAt + days * 24 * HOUR_MS,
     revokedAt: null,
