@@ -18,7 +18,7 @@ const isAllowedMemory = (mb: number) => mb >= MEMORY_MB.min && mb <= MEMORY_MB.m
 export function GameSettingsPanel() {
   const { t } = useLanguage();
   const runtime = useRuntime();
-  const { status, release, busy } = runtime;
+  const { status, busy } = runtime;
   const [memory, setMemory] = useState("4096");
   const ramMb = Number(memory);
 
@@ -30,7 +30,7 @@ export function GameSettingsPanel() {
     <section class="panel settings-panel">
       <h2>{t("Game settings")}</h2>
       <ProgressAndError />
-      <StatusRows status={status} release={release} />
+      <StatusRows offer={runtime} />
       <label class="memory-setting">
         {t("Memory for Minecraft (MiB)")}
         <input type="number" {...MEMORY_MB} value={memory} onInput={(event) => setMemory(event.currentTarget.value)} />
@@ -58,9 +58,9 @@ export function GameSettingsPanel() {
   );
 }
 
-function StatusRows(offer: Offer) {
+function StatusRows({ offer }: { offer: Offer }) {
   const { t } = useLanguage();
-  const { status, release } = offer;
+  const { status, release, releaseOnline } = offer;
   const { java, freeBytes } = status ?? {};
   return (
     <div>
@@ -79,7 +79,7 @@ function StatusRows(offer: Offer) {
         {hasOlvarin(offer) ? OLVARIN_TITLE : (status?.installedVersion ?? t("Not installed"))}
       </DataRow>
       <DataRow label={t("Available version")}>
-        {release ? release.release?.version || t("Not released") : t("Unavailable")}
+        {releaseOnline ? release.release?.version || t("Not released") : t("Unavailable")}
       </DataRow>
     </div>
   );

@@ -1,17 +1,15 @@
 import { expect, test } from "vitest";
-import { OLVARIN_TITLE } from "../runtime/rules";
+import type { Release } from "../runtime/records";
+import { OLVARIN_TITLE, offerOf } from "../runtime/rules";
 import { RELEASE, RUNNING_GAME, runtimeStatus, sessionView } from "../testing/records";
 import { type PlayState, playEnabled, playHints, playLabel } from "./playRules";
 
-const IDLE: PlayState = {
-  status: runtimeStatus(),
-  release: RELEASE,
-  session: null,
-  busy: false,
-  installing: false,
-  sessionActive: false,
-  sessionBusy: false,
-};
+type Situation = Partial<Omit<PlayState, "release">> & { release?: Release | null };
+
+function playState({ status = runtimeStatus(), release = RELEASE, ...activity }: Situation): PlayState {
+  const idle = { session: null, busy: false, installing: false, sessionActive: false, sessionBusy: false };
+  return { ...offerOf(status, release), ...idle, ...activity };
+}
 
 const nothingInstalled = runtimeStatus({ installedVersion: null });
 const profileReady = runtimeStatus({ installedVersion: null, olvarinProfileReady: true });
@@ -22,7 +20,7 @@ const withProfile = (minecraftVersion: string) => ({
   installedProfile: { minecraftVersion, fabricVersion: "0.20.1" },
 });
 
-test.each<[string, Partial<PlayState>, string, boolean, string[]]>([
+test.each<[string, Situation, string, boolean, string[]]>([
   ["up to date", {}, "Play", true, []],
   ["no version on offer", { release: { ...RELEASE, release: null } }, "Play", true, []],
   ["another version on offer", { release: newer }, "Update", true, []],
@@ -73,11 +71,11 @@ test.each<[string, Partial<PlayState>, string, boolean, string[]]>([
     ["Prepare the CORVELA 26.3 profile in Minecraft Launcher."],
   ],
 ])("%s", (_, changes, label, enabled, hints) => {
-  const state = { ...IDLE, ...changes };
+  const state = playState(changes);
   expect([playLabel(state), playEnabled(state), playHints(state, (key) => key)]).toEqual([label, enabled, hints]);
 });
 
-test.each<[string, Partial<PlayState>]>([
+test.each<[string, Situation]>([
   ["Minecraft is running", { sessionActive: true, session: RUNNING_GAME, installing: true }],
   ["JVM test is running", { sessionActive: true, session: sessionView({ phase: "running" }) }],
   ["Updating…", { installing: true, release: newer }],
@@ -85,6 +83,6 @@ test.each<[string, Partial<PlayState>]>([
   ["Launching…", { sessionBusy: true }],
   ["Checking…", {}],
 ])("a busy button reads %s", (label, changes) => {
-  const state = { ...IDLE, busy: true, ...changes };
+  const state = playState({ busy: true, ...changes });
   expect([playLabel(state), playEnabled(state)]).toEqual([label, false]);
 });

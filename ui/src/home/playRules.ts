@@ -1,13 +1,5 @@
 import type { Language, TextKey } from "../i18n";
-import {
-  hasOlvarin,
-  mayInstall,
-  mayLaunch,
-  type Offer,
-  OLVARIN_TITLE,
-  usesLauncherProfile,
-  usesManagedOlvarin,
-} from "../runtime/rules";
+import { hasOlvarin, mayInstall, type Offer, OLVARIN_TITLE } from "../runtime/rules";
 import type { Runtime } from "../runtime/useController";
 
 export type PlayMode = "play" | "install" | "update";
@@ -16,17 +8,17 @@ export type PlayState = Offer & Pick<Runtime, "busy" | "installing" | "session" 
 
 const MODE_LABELS: Record<PlayMode, TextKey> = { play: "Play", install: "Install", update: "Update" };
 
-export function playMode(offer: Offer): PlayMode {
+export function playMode({ status, release, managedOlvarin, installedProfile }: Offer): PlayMode {
   // Olvarin needs no standard installation.
-  if (usesManagedOlvarin(offer) || usesLauncherProfile(offer)) return "play";
-  const installed = offer.status?.installedVersion;
-  const available = offer.release?.release?.version;
+  if (managedOlvarin || installedProfile) return "play";
+  const installed = status?.installedVersion;
+  const available = release.release?.version;
   if (!installed) return "install";
   return available && available !== installed ? "update" : "play";
 }
 
 export function playEnabled(state: PlayState): boolean {
-  return !state.busy && (playMode(state) === "play" ? mayLaunch(state) : mayInstall(state));
+  return !state.busy && (playMode(state) === "play" ? state.release.launchEnabled : mayInstall(state));
 }
 
 export function playLabel(state: PlayState): TextKey {
@@ -38,12 +30,11 @@ export function playLabel(state: PlayState): TextKey {
 }
 
 export function playHints(offer: Offer, t: Language["t"]): string[] {
-  const { status, release } = offer;
-  const profileMissing =
-    !usesManagedOlvarin(offer) && release?.installedProfile && status?.olvarinProfileReady === false;
-  const launchDisabled = release && playMode(offer) === "play" && !mayLaunch(offer);
+  const { status, release, releaseOnline, managedOlvarin } = offer;
+  const profileMissing = !managedOlvarin && release.installedProfile && status?.olvarinProfileReady === false;
+  const launchDisabled = releaseOnline && playMode(offer) === "play" && !release.launchEnabled;
   const hints = [
-    !release && t("Game package could not be verified."),
+    !releaseOnline && t("Game package could not be verified."),
     hasOlvarin(offer) && OLVARIN_TITLE,
     profileMissing && t("Prepare the CORVELA 26.3 profile in Minecraft Launcher."),
     launchDisabled && t("Launching from Hub is disabled."),

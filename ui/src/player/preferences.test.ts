@@ -20,14 +20,14 @@ describe("loading", () => {
     [reply(500), JPEG, "en-GB", false],
   ])("%j with %j", async (record, picture, adopted, hasAvatar) => {
     const { result } = await load(record, { "GET /communication/avatar/a%2Fb": picture });
-    expect([language(), result.current.avatar !== "", result.current.busy]).toEqual([adopted, hasAvatar, false]);
+    expect([language(), result.current.avatar !== "", result.current.ready]).toEqual([adopted, hasAvatar, true]);
   });
 
   test("nothing is saved before it has ended", async () => {
     const { result } = await load(never);
     await expect(result.current.saveLanguage("cs-CZ")).rejects.toThrow("Preferences busy");
     await advance(7000);
-    expect(result.current.busy).toBe(false);
+    expect(result.current.ready).toBe(true);
   });
 });
 

@@ -14,8 +14,9 @@ const preferencesRecord = record({ language: text, avatarId: text });
 export interface Preferences {
   /** An object URL of the player's photo; empty without one. */
   avatar: string;
-  /** The first load or a save is running, and a save would be refused. */
-  busy: boolean;
+  /** The first load has ended, however it went. A save is refused before that, and while `saving`. */
+  ready: boolean;
+  saving: boolean;
   saveLanguage(language: LanguageCode): Promise<void>;
   saveAvatar(file: Blob): Promise<void>;
 }
@@ -50,7 +51,8 @@ export function usePreferences(): Preferences {
 
   return {
     avatar: useAvatar(avatarId),
-    busy: !ready || saving.running,
+    ready,
+    saving: saving.running,
     saveLanguage: (language) => save(async () => ({ language })),
     saveAvatar: (file) => save(async () => ({ avatar: await encodePhoto(file) })),
   };

@@ -35,7 +35,7 @@ export function ProfileAvatar({ name, preferences }: { name: string; preferences
           type="file"
           accept="image/png,image/jpeg,image/webp"
           aria-label={t("Upload profile photo")}
-          disabled={preferences.busy}
+          disabled={!preferences.ready || preferences.saving}
           onChange={(event) => takeFile(event.currentTarget)}
         />
       </label>

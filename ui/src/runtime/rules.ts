@@ -1,41 +1,43 @@
 import type { RuntimeStatus, SessionView } from "../shared/bridge";
-import type { Release } from "./records";
+import { type Release, releaseRecord } from "./records";
 
 const OLVARIN = { minecraftVersion: "26.3", fabricVersion: "0.20.1" };
 export const OLVARIN_TITLE = `CORVELA ${OLVARIN.minecraftVersion} · Fabric ${OLVARIN.fabricVersion}`;
+
+/** Stands in while the Core API gives no good answer: every switch is off. */
+const OFFLINE = releaseRecord(null);
 
 /** What is on this machine, and what the Core API offers. */
 export interface Offer {
   /** Null until the native side has answered. */
   status: RuntimeStatus | null;
-  /** Null while the Core API gives no good answer, which turns every switch off. */
-  release: Release | null;
+  release: Release;
+  releaseOnline: boolean;
+  /** The official launcher's profile is ready, and the Core API names the versions that this hub knows. */
+  installedProfile: boolean;
+  managedOlvarin: boolean;
 }
 
-/** The official launcher's profile is played only when the Core API names the versions that this hub knows. */
-export function usesLauncherProfile({ status, release }: Offer): boolean {
-  const wanted = release?.installedProfile;
-  return (
-    status?.olvarinProfileReady === true &&
-    wanted?.minecraftVersion === OLVARIN.minecraftVersion &&
-    wanted.fabricVersion === OLVARIN.fabricVersion
-  );
+export function offerOf(status: RuntimeStatus | null, answer: Release | null): Offer {
+  const release = answer ?? OFFLINE;
+  const knownVersions =
+    release.installedProfile?.minecraftVersion === OLVARIN.minecraftVersion &&
+    release.installedProfile.fabricVersion === OLVARIN.fabricVersion;
+  return {
+    status,
+    release,
+    releaseOnline: answer !== null,
+    installedProfile: knownVersions && status?.olvarinProfileReady === true,
+    managedOlvarin: release.managedOlvarin,
+  };
 }
 
-export function usesManagedOlvarin({ release }: Offer): boolean {
-  return release?.managedOlvarin === true;
-}
-
-export function hasOlvarin(offer: Offer): boolean {
-  return offer.status?.managedOlvarinReady === true || usesLauncherProfile(offer);
+export function hasOlvarin({ status, installedProfile }: Offer): boolean {
+  return installedProfile || status?.managedOlvarinReady === true;
 }
 
 export function mayInstall({ status, release }: Offer): boolean {
-  return release?.installationEnabled === true && status?.os === "macos" && status.arch === "aarch64";
-}
-
-export function mayLaunch({ release }: Offer): boolean {
-  return release?.launchEnabled === true;
+  return release.installationEnabled && status?.os === "macos" && status.arch === "aarch64";
 }
 
 /**

@@ -39,7 +39,7 @@ test("the release and the server are polled without the token, and count as unkn
   await advance(14_999);
   expect(runtime()).toMatchObject({ release: RELEASE, server: { state: "online" } });
   await advance(1);
-  expect(runtime()).toMatchObject({ release: null, server: null, error: "" });
+  expect(runtime()).toMatchObject({ releaseOnline: false, release: { launchEnabled: false }, server: null, error: "" });
   expect(core.requests.filter(({ token }) => token)).toEqual([]);
 });
 

@@ -9,7 +9,7 @@ import { useExclusive } from "../shared/useExclusive";
 import { useFields } from "../shared/useFields";
 import { usePoll } from "../shared/usePoll";
 import { releaseRecord, serverRecord } from "./records";
-import { newerSession, usesLauncherProfile, usesManagedOlvarin } from "./rules";
+import { newerSession, offerOf } from "./rules";
 
 /** A managed start installs or repairs the game inside the same command, so it is an install too. */
 type Activity = "status" | "install" | "launchCheck" | "probe" | "session" | "managedStart";
@@ -33,7 +33,7 @@ export function useController() {
   const [server] = usePublicRecord("/game/server", serverRecord, { everyMs: 10_000, timeoutMs: 5000 });
   const [session, showSession] = useGameSession();
   const { outcomes, update, activity, perform } = useCommands();
-  const offer = { status: outcomes.status, release };
+  const offer = offerOf(outcomes.status, release);
 
   const showStatus = (status: RuntimeStatus) => update({ status });
   const readStatus = () => invoke("runtime_status").then(showStatus);
@@ -54,8 +54,7 @@ export function useController() {
   }
 
   function play() {
-    const managedOlvarin = usesManagedOlvarin(offer);
-    const installedProfile = usesLauncherProfile(offer);
+    const { installedProfile, managedOlvarin } = offer;
     perform(managedOlvarin ? "managedStart" : "session", {}, async () => {
       showSession(await invoke("runtime_play", { session: token, installedProfile, managedOlvarin }));
       if (managedOlvarin) await readStatus();
@@ -69,7 +68,7 @@ export function useController() {
   const sessionActive = session?.phase === "running";
   return {
     ...outcomes,
-    release,
+    ...offer,
     server,
     session,
     sessionActive,

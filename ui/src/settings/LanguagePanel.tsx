@@ -58,8 +58,10 @@ function LanguagePicker({ disabled, onChange }: Props) {
     >
       {/* biome-ignore lint/a11y/noStaticElementInteractions: a summary is a button, to the keyboard too */}
       <summary ref={summary} aria-label={t("Choose language")} aria-disabled={disabled} onClick={toggle}>
-        <LanguageLabel code={language} />
-        <ChevronDown size={16} />
+        <span class="language-choice">
+          <LanguageLabel code={language} />
+          <ChevronDown size={16} />
+        </span>
       </summary>
       {open && (
         <div class="language-menu">

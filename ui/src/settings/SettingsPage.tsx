@@ -19,7 +19,7 @@ export function SettingsPage({ preferences, background }: { preferences: Prefere
   return (
     <main class="page">
       <PageTitle title={t("Settings")} />
-      <LanguagePanel disabled={preferences.busy} onChange={changeLanguage} />
+      <LanguagePanel disabled={!preferences.ready || preferences.saving} onChange={changeLanguage} />
       <GameSettingsPanel />
       <MinecraftAccountPanel />
       <section class="panel settings-panel">
