@@ -116,6 +116,9 @@ export class App extends Searchable {
 
   /** Writes screenshots/<name>.png in the build folder, and answers its path. */
   async screenshot(name: string): Promise<string> {
+    // Without compositing, the driver waits for ever for a picture.
+    if (this.program.env.WEBKIT_DISABLE_COMPOSITING_MODE !== "0")
+      throw new Error('For screenshots, open the window with env: { WEBKIT_DISABLE_COMPOSITING_MODE: "0" }.');
     const folder = join(BUILD_FOLDER, "screenshots");
     const path = join(folder, `${name}.png`);
     mkdirSync(folder, { recursive: true });
