@@ -10,6 +10,19 @@
 
 namespace corvela {
 
+namespace embedded {
+extern const std::string_view public_roots;
+}
+
+namespace {
+
+std::string_view trusted_roots(const HttpOptions& options) {
+    if (options.detour) return options.detour->root_certificate;
+    return options.root_certificates ? *options.root_certificates : embedded::public_roots;
+}
+
+}  // namespace
+
 /// Each transfer has connections of its own, so a host sees no more of them than there are threads at work.
 class HttpClient::Pool : public std::enable_shared_from_this<Pool> {
 public:
@@ -26,7 +39,7 @@ public:
 private:
     std::unique_ptr<HttpTransfer> take() {
         const std::lock_guard lock{mutex_};
-        if (idle_.empty()) return std::make_unique<HttpTransfer>(options_);
+        if (idle_.empty()) return std::make_unique<HttpTransfer>(options_, trust_);
         auto transfer = std::move(idle_.back());
         idle_.pop_back();
         return transfer;
@@ -39,6 +52,7 @@ private:
     }
 
     const HttpOptions options_;
+    TrustStore trust_{trusted_roots(options_)};
     std::mutex mutex_;
     std::vector<std::unique_ptr<HttpTransfer>> idle_;
 };

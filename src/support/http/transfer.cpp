@@ -4,15 +4,12 @@
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 
 #include "support/text.hpp"
 #include "support/units.hpp"
 
 namespace corvela {
-
-namespace embedded {
-extern const std::string_view public_roots;
-}
 
 namespace {
 
@@ -20,6 +17,7 @@ using namespace std::chrono_literals;
 
 /// Enough for every host that one install talks to.
 constexpr long MAX_IDLE_CONNECTIONS = 16;
+constexpr std::size_t BUFFER_LIMIT = 4 * PIECE_SIZE;
 /// libcurl wakes up earlier for its own timers.
 constexpr Milliseconds LONGEST_WAIT = 1s;
 
@@ -40,7 +38,7 @@ bool is_redirect(int status) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(const HttpOptions& options) : options_{options} {
+HttpTransfer::HttpTransfer(const HttpOptions& options, TrustStore& trust) : options_{options}, trust_{trust} {
     initialise_once();
     connections_.reset(curl_multi_init());
     request_.reset(curl_easy_init());
@@ -54,6 +52,7 @@ Result<> HttpTransfer::start(const HttpRequest& request, Milliseconds time_left)
     TRY(set_request(request));
     TRY(set_limits(time_left));
     TRY(set_route(request.url));
+    TRY(set_trust());
     TRY(set_receivers());
     if (const CURLMcode code = curl_multi_add_handle(connections_.get(), request_.get()); code != CURLM_OK)
         return failure(curl_multi_strerror(code));
@@ -73,6 +72,7 @@ void HttpTransfer::stop() {
     curl_easy_reset(request_.get());
     detail_.front() = '\0';
     head_complete_ = false;
+    paused_ = false;
     ended_.reset();
     buffer_.clear();
     consumed_ = 0;
@@ -132,19 +132,20 @@ Result<> HttpTransfer::set_route(const Url& url) {
     const HttpProxy proxy = detour ? HttpProxy{} : options_.proxy.value_or(HttpProxy{});
     TRY(set(CURLOPT_PROXY, proxy.address.c_str()));
     TRY(set(CURLOPT_NOPROXY, proxy.exceptions.c_str()));
-    if (url.scheme != "https") return {};
-    if (!detour) return set_trust(options_.root_certificates ? *options_.root_certificates : embedded::public_roots);
-
+    if (!detour || url.scheme != "https") return {};
     detour_.reset(to_list({fmt::format("::127.0.0.1:{}", detour->port)}));
-    TRY(set(CURLOPT_CONNECT_TO, detour_.get()));
-    return set_trust(detour->root_certificate);
+    return set(CURLOPT_CONNECT_TO, detour_.get());
 }
 
-Result<> HttpTransfer::set_trust(std::string_view roots) {
-    curl_blob blob{const_cast<char*>(roots.data()), roots.size(), CURL_BLOB_NOCOPY};
+Result<> HttpTransfer::set_trust() {
+    // Given no root at all, libcurl would fall back on the system's.
+    const std::string_view root = trust_.first_root();
+    curl_blob blob{const_cast<char*>(root.data()), root.size(), CURL_BLOB_NOCOPY};
     TRY(set(CURLOPT_CAINFO, static_cast<const char*>(nullptr)));
     TRY(set(CURLOPT_CAPATH, static_cast<const char*>(nullptr)));
-    return set(CURLOPT_CAINFO_BLOB, &blob);
+    TRY(set(CURLOPT_CAINFO_BLOB, &blob));
+    TRY(set(CURLOPT_SSL_CTX_FUNCTION, &on_tls_setup));
+    return set(CURLOPT_SSL_CTX_DATA, &trust_);
 }
 
 Result<> HttpTransfer::set_receivers() {
@@ -172,10 +173,18 @@ Result<bool> HttpTransfer::wait_for_socket(Milliseconds limit) {
     return ready > 0;
 }
 
+Result<> HttpTransfer::resume() {
+    if (!std::exchange(paused_, false)) return {};
+    const CURLcode code = curl_easy_pause(request_.get(), CURLPAUSE_CONT);
+    if (code != CURLE_OK) return failure(curl_easy_strerror(code));
+    return advance();
+}
+
 /// Waits for some of the body, then takes what else is ready: whole pieces cost the caller fewer writes.
 Result<> HttpTransfer::fill_buffer() {
     buffer_.clear();
     consumed_ = 0;
+    TRY(resume());
     while (!ended_ && buffer_.size() < PIECE_SIZE) {
         const bool ready = TRY(wait_for_socket(buffer_.empty() ? LONGEST_WAIT : 0ms));
         if (!ready && !buffer_.empty()) break;
@@ -194,6 +203,11 @@ Result<> HttpTransfer::outcome() const {
     return failure(detail_.front() != '\0' ? detail_.data() : curl_easy_strerror(code));
 }
 
+CURLcode HttpTransfer::on_tls_setup(CURL* /*request*/, void* connection, void* trust) {
+    const bool applied = static_cast<TrustStore*>(trust)->apply_to(static_cast<SSL_CTX*>(connection));
+    return applied ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+}
+
 std::size_t HttpTransfer::on_header(char* line, std::size_t /*unit*/, std::size_t size, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     // An interim (1xx) answer has a head too.
@@ -202,7 +216,11 @@ std::size_t HttpTransfer::on_header(char* line, std::size_t /*unit*/, std::size_
 }
 
 std::size_t HttpTransfer::on_body(char* bytes, std::size_t /*unit*/, std::size_t size, void* self) {
-    static_cast<HttpTransfer*>(self)->buffer_.append(bytes, size);
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    // From a fast server libcurl would hand over megabytes in one go.
+    transfer.paused_ = transfer.buffer_.size() >= BUFFER_LIMIT;
+    if (transfer.paused_) return CURL_WRITEFUNC_PAUSE;
+    transfer.buffer_.append(bytes, size);
     return size;
 }
 

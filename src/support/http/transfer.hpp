@@ -9,14 +9,15 @@
 
 #include "support/handle.hpp"
 #include "support/http/options.hpp"
+#include "support/http/trust_store.hpp"
 
 namespace corvela {
 
 /// One request at a time over libcurl, which advances only while the caller waits for something.
 class HttpTransfer {
 public:
-    /// `options` must outlive the transfer.
-    explicit HttpTransfer(const HttpOptions& options);
+    /// Both must outlive the transfer.
+    HttpTransfer(const HttpOptions& options, TrustStore& trust);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
     ~HttpTransfer() { stop(); }
@@ -41,19 +42,22 @@ private:
     Result<> set_request(const HttpRequest& request);
     Result<> set_limits(Milliseconds time_left);
     Result<> set_route(const Url& url);
-    Result<> set_trust(std::string_view roots);
+    Result<> set_trust();
     Result<> set_receivers();
 
     Result<> advance();
     Result<bool> wait_for_socket(Milliseconds limit);
+    Result<> resume();
     Result<> fill_buffer();
     Failure failure(std::string_view reason) const;
     Result<> outcome() const;
 
+    static CURLcode on_tls_setup(CURL* request, void* connection, void* trust);
     static std::size_t on_header(char* line, std::size_t unit, std::size_t size, void* self);
     static std::size_t on_body(char* bytes, std::size_t unit, std::size_t size, void* self);
 
     const HttpOptions& options_;
+    TrustStore& trust_;
     Handle<CURLM, curl_multi_cleanup> connections_;
     Handle<CURL, curl_easy_cleanup> request_;
     Lines headers_;
@@ -62,6 +66,7 @@ private:
 
     std::string place_;
     bool head_complete_ = false;
+    bool paused_ = false;
     std::optional<CURLcode> ended_;
     std::string buffer_;
     std::size_t consumed_ = 0;
