@@ -34,8 +34,7 @@ Result<bool> features_apply(const Json& rule) {
     const Json* features = find_member(rule, {"features"});
     if (features == nullptr) return true;
     if (!features->is_object()) return fail("Neplatné features");
-    return std::all_of(features->begin(), features->end(),
-                       [](const Json& wanted) { return wanted.is_boolean() && !is_true(wanted); });
+    return std::ranges::all_of(*features, [](const Json& wanted) { return wanted.is_boolean() && !is_true(wanted); });
 }
 
 }  // namespace
