@@ -3,8 +3,8 @@ import { createServer } from "node:http";
 import { connect } from "node:net";
 import { expect, onTestFinished } from "vitest";
 import { listenOnLoopback } from "../../sandbox/world/http/server";
-import { type Fault, fault, HOSTS, RUNNING_VERSION, test, waitFor } from "./harness";
-import { failedInstall, holds, RELEASE_RECORD } from "./harness/install";
+import { type Fault, fault, filler, HOSTS, RUNNING_VERSION, test, waitFor } from "./harness";
+import { expectMods, failedInstall, holds, RELEASE_RECORD } from "./harness/install";
 
 test("each host is asked over one connection, and only downloads name the hub", async ({ hub, world }) => {
   await hub.call("runtime_install");
@@ -64,6 +64,23 @@ test("a body that pauses is counted as it comes, under a temporary name", async 
   stall.end();
   await installed;
   expect(holds(hub.path("game", client.path), client.body)).toBe(true);
+});
+
+test("a large body arrives whole, however its end is marked", async ({ hub, world }) => {
+  const mods = ["sized", "chunked", "closed"].map((name) => ({
+    filename: `${name}.jar`,
+    body: filler(name, 6_000_001),
+  }));
+  const pack = world.packs.publishStandard("1.1.0", mods);
+  const framings = [
+    { "content-length": 6_000_001 },
+    { "transfer-encoding": "chunked" },
+    { "transfer-encoding": "identity", connection: "close" },
+  ] as const;
+  for (const [index, { url, body }] of pack.mods.entries())
+    world.files.put(url, { status: 200, headers: framings[index], body: [body] });
+  await hub.call("runtime_install");
+  expectMods(hub, pack);
 });
 
 test("follows seven redirects, within the allow-list only", async ({ hub, world }) => {
