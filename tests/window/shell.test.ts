@@ -50,6 +50,13 @@ test("the embedded page is answered, and refused what its capability does not gr
   expect(desk.opened()).toEqual([]);
 });
 
+test("the page follows the window down to its smallest size", async ({ app }) => {
+  await app.find(".play-button").appears();
+  await app.resize(780, 650);
+  expect(await app.run("return document.documentElement.scrollWidth;")).toBeLessThanOrEqual(780);
+  await app.screenshot("smallest-window");
+});
+
 test("a frame has no bridge and cannot forge a message", async ({ app, home }) => {
   const forger = `<script>
     const call = JSON.stringify({ command: "runtime_prepare" });

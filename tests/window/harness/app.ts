@@ -97,10 +97,6 @@ export class App extends Searchable {
     return ok;
   }
 
-  async reload(): Promise<void> {
-    await this.session().send("POST", "/refresh");
-  }
-
   /** Waits for `confirm()` or `alert()`, answers it, and tells what it said. */
   async answerDialog(answer: "accept" | "dismiss"): Promise<string> {
     const said = () => this.session().send<string>("GET", "/alert/text");
@@ -116,9 +112,6 @@ export class App extends Searchable {
 
   /** Writes screenshots/<name>.png in the build folder, and answers its path. */
   async screenshot(name: string): Promise<string> {
-    // Without compositing, the driver waits for ever for a picture.
-    if (this.program.env.WEBKIT_DISABLE_COMPOSITING_MODE !== "0")
-      throw new Error('For screenshots, open the window with env: { WEBKIT_DISABLE_COMPOSITING_MODE: "0" }.');
     const folder = join(BUILD_FOLDER, "screenshots");
     const path = join(folder, `${name}.png`);
     mkdirSync(folder, { recursive: true });

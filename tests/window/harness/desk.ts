@@ -8,8 +8,6 @@ import { type Environment, PrivateHome } from "../../../sandbox/support/home";
 import { makeTemporaryFolder, removeFolder } from "../../../sandbox/support/paths";
 import { NativeWindow } from "./screen";
 
-/** The virtual screen has no graphics card, and imitating one is slow. */
-const NO_GRAPHICS_CARD = { WEBKIT_DISABLE_COMPOSITING_MODE: "1" };
 /** Well above the 8 seconds for which a closing hub waits for its game. */
 const EXIT_LIMIT_MS = 30_000;
 
@@ -103,7 +101,7 @@ export class Desk {
     const tools = join(home.path, "bin");
     mkdirSync(tools);
     writeFileSync(join(tools, "xdg-open"), `#!/bin/sh\nprintf '%s\\n' "$*" >> "$HOME/opened.log"\n`, { mode: 0o755 });
-    this.env = { ...desktop.env, ...NO_GRAPHICS_CARD, PATH: `${tools}:${desktop.env.PATH}` };
+    this.env = { ...desktop.env, PATH: `${tools}:${desktop.env.PATH}` };
   }
 
   /** Every address and path that has been handed to the desktop's opener. */

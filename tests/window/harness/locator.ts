@@ -49,6 +49,18 @@ const SEARCH = `
   }
   return found;`;
 
+/** The driver aims first and clicks later. A click that the page has moved away from is swallowed, and noted. */
+const WATCH_FOR_MISS = `
+  window.clickMissed = false;
+  window.onceClicked = (event) => {
+    window.clickMissed = !event.composedPath().includes(arguments[0]);
+    if (!window.clickMissed) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  };
+  addEventListener("click", window.onceClicked, { capture: true, once: true });`;
+const END_WATCH = `removeEventListener("click", window.onceClicked, true); return window.clickMissed;`;
+
 function patternOf(text: Text | undefined): Step["pattern"] {
   if (typeof text === "string") return { source: text.replace(/[\\^$.*+?()[\]{}|]/g, "\\$&"), flags: "" };
   return text && { source: text.source, flags: text.flags };
@@ -99,11 +111,6 @@ export class Locator extends Searchable {
     return (await this.#all()).length;
   }
 
-  /** Of every match. Does not wait. */
-  texts(): Promise<string[]> {
-    return this.#script(`return (function () { ${SEARCH} })(arguments[0]).map((e) => e.textContent);`, this.steps);
-  }
-
   async appears(): Promise<void> {
     await this.#use(async () => {});
   }
@@ -120,18 +127,24 @@ export class Locator extends Searchable {
     return this.#use((element) => this.#script("return arguments[0][arguments[1]];", element, name));
   }
 
-  attribute(name: string): Promise<string | null> {
-    return this.#use((element) => this.#script("return arguments[0].getAttribute(arguments[1]);", element, name));
-  }
-
   /** A real click, once the element is enabled and nothing covers it. */
   click(): Promise<void> {
-    return this.#act("click");
+    return this.#act(async (element) => {
+      await this.#script(WATCH_FOR_MISS, element);
+      let missed: boolean;
+      try {
+        await this.#send(element, "click");
+      } finally {
+        // A page that cannot be asked has opened a dialog or gone, so the click has had its effect.
+        missed = await this.#script<boolean>(END_WATCH).catch(() => false);
+      }
+      if (missed) throw new WebDriverError("element click intercepted", "it moved");
+    });
   }
 
   /** Real key presses, after what is there already. See `KEYS`. */
   type(text: string): Promise<void> {
-    return this.#act("value", { text });
+    return this.#act((element) => this.#send(element, "value", { text }));
   }
 
   /** Types over what is there. */
@@ -157,13 +170,17 @@ export class Locator extends Searchable {
     return this.#script(SEARCH, this.steps);
   }
 
-  #act(action: string, body?: object): Promise<void> {
+  #send(element: Reference, action: string, body?: object): Promise<void> {
+    return this.session().send("POST", `/element/${element[ELEMENT]}/${action}`, body);
+  }
+
+  #act(action: (element: Reference) => Promise<void>): Promise<void> {
     return this.#use(async (element) => {
       if (await this.#script("return arguments[0].matches(':disabled');", element))
         throw new WebDriverError("element not interactable", "it is disabled");
       // The driver scrolls only to what is outside the window, not to what a scrolling box inside it hides.
       await this.#script("arguments[0].scrollIntoView({ block: 'nearest' });", element);
-      await this.session().send("POST", `/element/${element[ELEMENT]}/${action}`, body);
+      await action(element);
     });
   }
 
