@@ -16,14 +16,10 @@ HttpClient build(HttpOptions options) {
 }
 
 HttpOptions file_options() {
-    return {.timeout = 180s, .connect_timeout = 15s, .user_agent = user_agent()};
+    return {.timeout = 180s, .connect_timeout = 15s, .user_agent = "CORVELA-Hub/" + config::application().version};
 }
 
 }  // namespace
-
-std::string user_agent() {
-    return "CORVELA-Hub/" + config::application().version;
-}
 
 HttpClient client() {
     HttpOptions options = file_options();

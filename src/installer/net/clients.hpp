@@ -1,13 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "support/http/client.hpp"
 
 namespace corvela::installer {
-
-/// "CORVELA-Hub/" and the application's version.
-std::string user_agent();
 
 /// For the vendors' hosts. Only this client uses the system's proxy and follows redirects, within the allow-list.
 HttpClient client();
