@@ -50,10 +50,10 @@ TEST(Verified, AcceptsOnlyARegularFileOfTheRightContentAndSize) {
 
 TEST(Metadata, IsReadUpToItsLimit) {
     const TempFolder folder;
-    std::string largest = '"' + std::string(METADATA_LIMIT - 2, 'x') + '"';
-    folder.write("largest", largest);
-    folder.write("too-large", largest + " ");
-    EXPECT_TRUE(local_json(folder.path(), "largest").has_value());
+    // Zeros, which the parser refuses at once: its complaint shows that the file got that far.
+    std::filesystem::resize_file(folder.write("largest", ""), METADATA_LIMIT);
+    std::filesystem::resize_file(folder.write("too-large", ""), METADATA_LIMIT + 1);
+    EXPECT_THAT(local_json(folder.path(), "largest"), FailsWith(StartsWith("JSON")));
     EXPECT_THAT(local_json(folder.path(), "too-large"), FailsWith("Příliš velká metadata: too-large"));
     EXPECT_THAT(local_json(folder.path(), "a/absent"), FailsWith(StartsWith("a/absent: ")));
 }
