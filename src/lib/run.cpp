@@ -20,8 +20,8 @@ std::vector<shell::Handler> all_handlers(const shell::Context& context) {
     return handlers;
 }
 
-/// The last event of the event loop.
-void handle_exit() {
+/// The event loop reports one event to the application: its last.
+void handle_run_event() {
     installer::shutdown_session();
     shell::end_process();
 }
@@ -33,7 +33,7 @@ void run(std::vector<std::string> arguments, shell::Frontend& frontend) {
     shell::remember_start(std::move(arguments), frontend);
     const shell::Context context = make_context();
     shell::Bridge bridge{all_handlers(context)};
-    const Failure failure = frontend.run(context, bridge, handle_exit);
+    const Failure failure = frontend.run(context, bridge, handle_run_event);
     abort_start("The application could not be built", failure.error());
 }
 

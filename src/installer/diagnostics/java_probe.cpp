@@ -30,7 +30,7 @@ void to_json(JsonRecord& record, const ProcessProbe& probe) {
 Result<ProcessProbe> supervise_probe(const Command& command, const Path& log, std::uint32_t ram_mb,
                                      Milliseconds time_limit) {
     const Instant start = now();
-    Child child = TRY(spawn_logged(command, log));
+    ProbeChild child = TRY(spawn_logged(command, log));
     const auto own_end = TRY(wait_until(child, start + time_limit, POLL_INTERVAL));
     const ExitStatus status = own_end ? *own_end : TRY(kill_and_reap(child));
     std::string output = TRY(read_log_head(log, "\n[Výpis zkrácen; celý výstup v logu]"));

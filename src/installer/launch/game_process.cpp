@@ -14,11 +14,12 @@ Command game_command(const LaunchPlan& plan) {
 
 }  // namespace
 
-Result<Child> start_game(const LaunchPlan& plan, std::string_view argument_file, const std::shared_ptr<GameLog>& log) {
+Result<ProbeChild> start_game(const LaunchPlan& plan, std::string_view argument_file,
+                              const std::shared_ptr<GameLog>& log) {
     Pipe input = TRY(Pipe::open());
     Pipe output = TRY(Pipe::open());
     Pipe error = TRY(Pipe::open());
-    Child game = TRY(Child::spawn(game_command(plan), {&input.reader, &output.writer, &error.writer}));
+    ProbeChild game = TRY(ProbeChild::spawn(game_command(plan), {&input.reader, &output.writer, &error.writer}));
     input.reader.close();  // or a game that closes its own end would leave the write below waiting for ever
 
     TRY(copy_output(std::move(output.reader), log));

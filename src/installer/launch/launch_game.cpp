@@ -57,7 +57,7 @@ Result<SessionView> launch_game(const Path& root, std::string_view hub_token, St
 
     const auto session = session_lock();
     TRY(session->require_idle("Herní relace již běží"));
-    Child game = TRY(start_game(plan, input, log));
+    ProbeChild game = TRY(start_game(plan, input, log));
     session->record({std::move(busy), std::move(runtime_lock), std::move(game)}, folder.log(), plan.check.ram_mb,
                     /*game=*/true);
     TRY(monitor_session(session));

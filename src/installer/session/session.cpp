@@ -12,7 +12,7 @@ namespace {
 constexpr Milliseconds STOP_POLL_INTERVAL{100};
 
 /// The game is never killed: it may be saving.
-Result<ExitStatus> ask_to_end(Child& game, Milliseconds patience) {
+Result<ExitStatus> ask_to_end(ProbeChild& game, Milliseconds patience) {
     Child kill = TRY(Child::spawn({.program = "/bin/kill", .arguments = {"-TERM", std::to_string(game.pid())}}));
     const bool signalled = TRY(kill.wait()).success();
     const auto status = TRY(wait_until(game, signalled ? now() + patience : now(), STOP_POLL_INTERVAL));
@@ -37,7 +37,7 @@ void Session::record(SessionProcess process, Path log, std::uint32_t ram_mb, boo
 }
 
 Result<> Session::begin(BusyGuard busy, const Command& command, Path log, std::uint32_t ram_mb) {
-    Child child = TRY(spawn_logged(command, log));
+    ProbeChild child = TRY(spawn_logged(command, log));
     record({std::move(busy), File{}, std::move(child)}, std::move(log), ram_mb, /*game=*/false);
     return {};
 }
@@ -61,7 +61,7 @@ Result<> Session::require_idle(std::string_view refusal) {
 
 Result<> Session::stop(SessionPhase reason) {
     if (!process_) return {};
-    Child& child = process_->child;
+    ProbeChild& child = process_->child;
     if (const auto status = TRY(child.try_wait())) {
         finish_by_itself(*status);
         return {};

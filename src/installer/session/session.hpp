@@ -7,6 +7,7 @@
 
 #include "installer/jobs/busy.hpp"
 #include "installer/session/view.hpp"
+#include "installer/session/watch.hpp"
 #include "support/clock.hpp"
 #include "support/process.hpp"
 
@@ -25,7 +26,7 @@ struct SessionProcess {
     BusyGuard busy;
     /// Only the game holds it.
     File runtime_lock;
-    Child child;
+    ProbeChild child;
 };
 
 /// The one supervised process, which is the game or the session test. It is not synchronised; see `session_lock`.

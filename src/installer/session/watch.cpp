@@ -12,9 +12,9 @@ constexpr std::size_t LOG_HEAD_SIZE = 16 * KIB;
 
 }  // namespace
 
-Result<Child> spawn_logged(const Command& command, const Path& log) {
+Result<ProbeChild> spawn_logged(const Command& command, const Path& log) {
     const File file = TRY(File::create_new(log, 0600));
-    return Child::spawn(command, {.output = &file, .error = &file});
+    return ProbeChild::spawn(command, {.output = &file, .error = &file});
 }
 
 Result<std::string> read_log_head(const Path& log, std::string_view cut_note) {
@@ -24,7 +24,7 @@ Result<std::string> read_log_head(const Path& log, std::string_view cut_note) {
     return head;
 }
 
-Result<std::optional<ExitStatus>> wait_until(Child& child, Instant deadline, Milliseconds interval) {
+Result<std::optional<ExitStatus>> wait_until(ProbeChild& child, Instant deadline, Milliseconds interval) {
     while (true) {
         const auto status = TRY(child.try_wait());
         if (status || now() >= deadline) return status;
@@ -32,7 +32,7 @@ Result<std::optional<ExitStatus>> wait_until(Child& child, Instant deadline, Mil
     }
 }
 
-Result<ExitStatus> kill_and_reap(Child& child) {
+Result<ExitStatus> kill_and_reap(ProbeChild& child) {
     if (const auto killed = child.kill(); !killed) {
         const auto status = TRY(child.try_wait());
         return or_fail(status, killed.error());
