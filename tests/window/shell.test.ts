@@ -118,8 +118,10 @@ test("only a real click saves an attachment, and never over a file", async ({ ap
   await app.run("for (const link of document.querySelectorAll('a.scripted')) link.click(), link.cloneNode().click();");
   const invoked = app.invoke("save_attachment", { name: "invoked.txt", address: "data:,invoked" });
   await expect(invoked).rejects.toContain("Unknown command");
+  // This dialog would open after the click has ended, and the driver never answers a script that it sends just then.
+  await app.run("window.alert = (text) => { window.alerted = text; };");
   await app.byRole("link", "Broken").click();
-  expect(await app.answerDialog("accept")).toBe("The attachment is damaged");
+  expect(await app.until("return window.alerted;")).toBe("The attachment is damaged");
 
   await app.byRole("link", "Attachment").click();
   const saved = join(desk.downloads, "note (1).txt");

@@ -97,7 +97,7 @@ export class App extends Searchable {
     return ok;
   }
 
-  /** Waits for `confirm()` or `alert()`, answers it, and tells what it said. */
+  /** Waits for the dialog that a click has opened, answers it, and tells what it said. */
   async answerDialog(answer: "accept" | "dismiss"): Promise<string> {
     const said = () => this.session().send<string>("GET", "/alert/text");
     const text = await waitFor("a dialog", () => said().catch(() => null));
