@@ -1,11 +1,8 @@
 #include "installer/launch/installations.hpp"
 
-#include "installer/files/safe_join.hpp"
 #include "installer/modpack/fetch.hpp"
-#include "installer/modpack/layout.hpp"
 #include "installer/modpack/receipt.hpp"
 #include "installer/modpack/recovery.hpp"
-#include "installer/modpack/report.hpp"
 #include "installer/plan/verification.hpp"
 #include "olvarin/install.hpp"
 #include "olvarin/launcher_profile.hpp"
@@ -16,8 +13,7 @@ namespace {
 
 Result<bool> has_pack(const Path& root, const ModManifest& manifest) {
     if (client_installed_version(root) != manifest.version) return false;
-    const Path mods = TRY(safe_join(root, MODS_FOLDER));
-    return TRY(mod_report(mods, manifest.files)).ok;
+    return mods_match(root, manifest);
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ Result<ModManifest> fetch_manifest(std::string_view path) {
     HttpResponse response = TRY(manifest_client().get(std::move(url)));
     if (!response.is_success())
         return fail(fmt::format("Core API neposkytlo herní modpack (HTTP {}).", response.status_text()));
-    const std::string body = TRY(response.read_up_to(MANIFEST_LIMIT + 1));
-    if (body.size() > MANIFEST_LIMIT) return fail("Příliš velký manifest modů");
+    const std::string body = TRY(response.read_whole(MANIFEST_LIMIT, "Příliš velký manifest modů"));
     return read_valid_manifest(body);
 }
 

@@ -39,9 +39,7 @@ Result<HttpResponse> get(const HttpClient& client, std::string_view url) {
 }
 
 Result<std::string> read_small(HttpResponse response, std::uint64_t limit) {
-    std::string body = TRY(response.read_up_to(limit + 1));
-    if (body.size() > limit) return fail("Příliš velká metadata");
-    return body;
+    return response.read_whole(limit, "Příliš velká metadata");
 }
 
 Result<std::string> read_small(const HttpClient& client, std::string_view url, std::uint64_t limit) {

@@ -29,12 +29,6 @@ Result<> redirect_policy(const Url& target, std::size_t requested) {
     return require_https(target);
 }
 
-Result<std::string> read_body(HttpResponse& response, std::uint64_t limit, std::string_view when_too_large) {
-    std::string body = TRY(response.read_up_to(limit + 1));
-    if (body.size() > limit) return fail(when_too_large);
-    return body;
-}
-
 /// The manifest is not signed. Without this check, whoever serves it could pass an old, signed build off as new.
 Result<> require_signed_version(std::string_view trusted_comment, std::string_view announced) {
     for (const std::string_view field : split(trusted_comment, '\t')) {
@@ -67,14 +61,14 @@ Result<Updater> Updater::make(Milliseconds timeout) {
 Result<std::optional<Update>> Updater::check() const {
     HttpResponse response = TRY(get(endpoint_, "application/json"));
     if (response.status() == NO_CONTENT) return std::nullopt;
-    const std::string manifest = TRY(read_body(response, MANIFEST_LIMIT, "The update manifest is too large."));
+    const std::string manifest = TRY(response.read_whole(MANIFEST_LIMIT, "The update manifest is too large."));
     return announced_update(manifest, platform::update_key(), config::application().version);
 }
 
 Result<std::string> Updater::download_verified(const Update& update) const {
     TRY(require_https(update.archive));
     HttpResponse response = TRY(get(update.archive, "application/octet-stream"));
-    std::string archive = TRY(read_body(response, ARCHIVE_LIMIT, "The update is too large."));
+    std::string archive = TRY(response.read_whole(ARCHIVE_LIMIT, "The update is too large."));
     const std::string comment = TRY(verify_minisign(archive, update.signature, config::settings().update.pubkey));
     TRY(require_signed_version(comment, update.version));
     return archive;

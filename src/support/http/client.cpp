@@ -99,4 +99,10 @@ Result<std::string> HttpResponse::read_up_to(std::uint64_t limit) {
     return body;
 }
 
+Result<std::string> HttpResponse::read_whole(std::uint64_t limit, std::string_view when_too_large) {
+    std::string body = TRY(read_up_to(limit + 1));
+    if (body.size() > limit) return fail(when_too_large);
+    return body;
+}
+
 }  // namespace corvela

@@ -30,6 +30,8 @@ public:
     Result<std::string_view> read();
     /// The rest of the body, cut off at `limit`.
     Result<std::string> read_up_to(std::uint64_t limit);
+    /// The rest of the body. One that is longer than `limit` fails with `when_too_large`, and is not read to its end.
+    Result<std::string> read_whole(std::uint64_t limit, std::string_view when_too_large);
 
 private:
     HttpLease transfer_;

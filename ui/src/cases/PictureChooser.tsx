@@ -1,5 +1,6 @@
 import { ImagePlus } from "lucide-preact";
 import { useLanguage } from "../i18n";
+import { takeChosenFile } from "../shared/pictures";
 import { classes } from "../shared/text";
 import { PICTURE_TYPES } from "./picture";
 import "./pictureChooser.css";
@@ -8,9 +9,7 @@ export function PictureChooser({ disabled = false, onPick }: { disabled?: boolea
   const { t } = useLanguage();
 
   function pick(input: HTMLInputElement) {
-    const file = input.files?.[0];
-    // Otherwise choosing the same file again would be no change.
-    input.value = "";
+    const file = takeChosenFile(input);
     if (file) onPick(file);
   }
 

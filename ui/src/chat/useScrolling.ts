@@ -21,8 +21,6 @@ export function useScrolling() {
   return { scroller, atBottom, highlightedId: highlight?.id };
 }
 
-export type Scroller = ReturnType<typeof createScroller>;
-
 function createScroller(setAtBottom: (atBottom: boolean) => void, highlight: (id: string) => void) {
   const feed = createRef<HTMLDivElement>();
   let sticking = true;

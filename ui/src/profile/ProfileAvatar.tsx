@@ -3,6 +3,7 @@ import { Portrait } from "../components/Portrait";
 import { useFrame } from "../frame/frame";
 import { type TextKey, useLanguage } from "../i18n";
 import type { Preferences } from "../player/usePreferences";
+import { takeChosenFile } from "../shared/pictures";
 
 const MAX_PHOTO_BYTES = 5 * 1024 * 1024;
 
@@ -21,8 +22,7 @@ export function ProfileAvatar({ name, preferences }: { name: string; preferences
   }
 
   async function takeFile(input: HTMLInputElement) {
-    const file = input.files?.[0];
-    input.value = ""; // or choosing the same file again would be no change
+    const file = takeChosenFile(input);
     if (file) toast(t(await upload(file)));
   }
 

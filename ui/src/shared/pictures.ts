@@ -10,3 +10,10 @@ export async function decodePicture(url: string): Promise<HTMLImageElement> {
 export function backdrop(url: string) {
   return url ? { backgroundImage: `url("${url}")` } : undefined;
 }
+
+/** The file that the player has chosen. The input is emptied, or choosing the same file again would be no change. */
+export function takeChosenFile(input: HTMLInputElement): File | undefined {
+  const file = input.files?.[0];
+  input.value = "";
+  return file;
+}
