@@ -1,6 +1,6 @@
 // The hub with its settings taken from a file, so that it can talk to the stand-in world. It is never packaged.
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <optional>
 #include <span>

@@ -1,6 +1,6 @@
 #include "lib/start_up.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <pthread.h>
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "olvarin/batch.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "installer/files/metadata.hpp"
 #include "installer/jobs/progress.hpp"

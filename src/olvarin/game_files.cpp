@@ -1,6 +1,6 @@
 #include "olvarin/game_files.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <map>
 

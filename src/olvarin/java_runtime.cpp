@@ -1,6 +1,6 @@
 #include "olvarin/java_runtime.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <limits>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "olvarin/launcher_profile.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <vector>

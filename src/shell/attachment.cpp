@@ -1,6 +1,6 @@
 #include "shell/attachment.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <tuple>
 

@@ -1,6 +1,6 @@
 #include "shell/capability.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <fnmatch.h>
 
 #include <algorithm>

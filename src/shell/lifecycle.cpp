@@ -1,6 +1,6 @@
 #include "shell/lifecycle.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "shell/window_frontend.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <openssl/rand.h>
 
 #include "platform/desktop.hpp"

@@ -1,6 +1,6 @@
 #include "support/clock.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "installer/diagnostics/probe_jvm.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "installer/files/safe_join.hpp"
 #include "installer/launch/arguments.hpp"

@@ -1,6 +1,6 @@
 #include "installer/files/metadata.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "installer/files/safe_join.hpp"
 #include "support/pending_file.hpp"

@@ -1,6 +1,6 @@
 #include "installer/game/assets.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "installer/files/metadata.hpp"
 #include "installer/net/hosts.hpp"

@@ -1,6 +1,6 @@
 #include "installer/game/libraries.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 

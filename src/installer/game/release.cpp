@@ -1,6 +1,6 @@
 #include "installer/game/release.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace corvela::installer {
 

@@ -1,6 +1,6 @@
 #include "installer/launch/arguments.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "installer/launch/game_access.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "config/settings.hpp"
 #include "installer/files/metadata.hpp"

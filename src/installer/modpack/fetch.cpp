@@ -1,6 +1,6 @@
 #include "installer/modpack/fetch.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "installer/jobs/progress.hpp"
 #include "installer/modpack/report.hpp"

@@ -1,6 +1,6 @@
 #include "installer/modpack/receipt.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "installer/files/safe_join.hpp"
 #include "installer/modpack/layout.hpp"

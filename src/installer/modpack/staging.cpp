@@ -1,6 +1,6 @@
 #include "installer/modpack/staging.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <tuple>

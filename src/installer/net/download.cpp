@@ -1,6 +1,6 @@
 #include "installer/net/download.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "installer/files/metadata.hpp"
 #include "installer/files/safe_join.hpp"

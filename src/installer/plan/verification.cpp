@@ -1,6 +1,6 @@
 #include "installer/plan/verification.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "installer/standard/java.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "installer/files/metadata.hpp"
 #include "installer/files/safe_join.hpp"

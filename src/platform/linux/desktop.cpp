@@ -1,7 +1,7 @@
 #include "platform/desktop.hpp"
 
 #include <fcntl.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <glib.h>
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
 #include "shell/updater/administrator_script.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "support/text.hpp"
 

@@ -1,6 +1,6 @@
 #include "shell/updater/manifest.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "shell/updater/version.hpp"
 #include "support/json.hpp"

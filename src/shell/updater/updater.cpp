@@ -1,6 +1,6 @@
 #include "shell/updater/updater.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "config/application.hpp"
 #include "config/settings.hpp"

@@ -1,6 +1,6 @@
 #include "shell/updater/version.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "support/http/client.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <mutex>
 #include <vector>

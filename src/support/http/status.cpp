@@ -1,6 +1,6 @@
 #include "support/http/status.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "helpers/temp_folder.hpp"
 #include "installer/launch/arguments.hpp"

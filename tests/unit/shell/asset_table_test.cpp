@@ -1,6 +1,6 @@
 #include "shell/asset_table.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "helpers/temp_folder.hpp"
