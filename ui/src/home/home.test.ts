@@ -48,3 +48,18 @@ test.each([
   await startApp({ "GET /game/server": server });
   expect(serverLine()).toBe(line);
 });
+
+// A success without the record says nothing: no ban must not be read into it, nor a release that may be played.
+test.each([reply(204, ""), reply(200, "[]")])("player data without its record counts as none: %j", async (empty) => {
+  await startApp({ "GET /player/me": empty });
+  expect(button("Checking account…").disabled).toBe(true);
+});
+
+test.each([reply(204, ""), reply(200, "[]")])("a release without its record counts as none: %j", async (empty) => {
+  const { core } = await startApp({ "GET /game/release": empty });
+  screen.getByText("Game package could not be verified.");
+  expect(button("Play").disabled).toBe(true);
+  core.routes["GET /game/release"] = RELEASE;
+  await advance(15_000);
+  expect(button("Play").disabled).toBe(false);
+});

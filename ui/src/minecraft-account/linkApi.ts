@@ -13,13 +13,16 @@ const pollAnswer = record({ state: text, profile: optional(linkedProfile), inter
 export function linkApi(api: Api) {
   function call<T>(decode: Decoder<T>, action?: string) {
     const failure = (answer: Answer) => serverError(answer) || `HTTP ${answer.status}`;
-    return api.json("/player/minecraft", decode, { body: action ? { action } : undefined, timeoutMs: 65_000, failure });
+    // Ending a verification or a link answers with nothing that the panel reads.
+    const answer = action === "cancel" || action === "unlink" ? "none" : "record";
+    const call = { body: action ? { action } : undefined, timeoutMs: 65_000, failure, answer } as const;
+    return api.json("/player/minecraft", decode, call);
   }
 
   return {
     load: () => call(linkRecord),
     start: () => call(deviceCode, "start"),
-    end: (action: "cancel" | "unlink") => call(record({}), action),
+    end: (action: "cancel" | "unlink") => call(() => null, action),
 
     /** Polls until the player has finished on Microsoft's page. */
     async awaitLink(pending: DeviceCode, signal: AbortSignal): Promise<LinkedProfile | null> {

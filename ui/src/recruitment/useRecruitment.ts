@@ -1,5 +1,5 @@
 import { useState } from "preact/hooks";
-import { type Answer, readJson } from "../shared/api";
+import { type Answer, readRecord } from "../shared/api";
 import { record, text } from "../shared/decode";
 import { useApi } from "../shared/session";
 import { errorText } from "../shared/text";
@@ -38,7 +38,9 @@ export function useRecruitment() {
     ...data,
     error,
     submit: (position: string, answers: Answers) =>
-      post({ action: "submit", position, answers: Object.fromEntries(answers) }, (answer) => created(readJson(answer))),
+      post({ action: "submit", position, answers: Object.fromEntries(answers) }, (answer) =>
+        created(readRecord(answer, refusal)),
+      ),
     sendMessage: (id: string, message: string) => post({ action: "message", id, text: message.trim() }, () => true),
   };
 }

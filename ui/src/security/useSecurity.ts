@@ -38,7 +38,7 @@ export function useSecurity() {
   async function revoke(id: string) {
     setBusy(true);
     try {
-      await api.json(sessionPath(id), () => null, { method: "DELETE", timeoutMs: TIMEOUT_MS });
+      await api.json(sessionPath(id), () => null, { method: "DELETE", timeoutMs: TIMEOUT_MS, answer: "none" });
       await poll.run();
     } catch (failure) {
       setError(String(failure));

@@ -1,5 +1,5 @@
 import { API_BASE } from "./config";
-import { type Decoder, record, text } from "./decode";
+import { type Decoder, isRecord, record, text } from "./decode";
 
 export interface Call {
   /** POST when there is a body, else GET. */
@@ -12,8 +12,10 @@ export interface Call {
 }
 
 export interface JsonCall extends Call {
-  /** The failure text for a status that is not success; "HTTP 503" by default. */
+  /** The failure text for a status that is not success, or for an answer without the record; "HTTP 503" by default. */
   failure?: (answer: Answer) => string;
+  /** "record", the default, wants a JSON object; "none" reads nothing of a JSON answer, and takes a 204 as well. */
+  answer?: "record" | "none";
 }
 
 export interface Answer {
@@ -26,13 +28,23 @@ export interface Answer {
 export interface Api {
   /** Resolves with an answer of any status; fails only without one. */
   send(path: string, call: Call): Promise<Answer>;
-  /** Resolves with the decoded body of a successful answer (a 204 has none); fails otherwise. */
+  /** Resolves with the decoded record of a successful answer; fails otherwise. */
   json<T>(path: string, decode: Decoder<T>, call: JsonCall): Promise<T>;
 }
 
 /** Throws the JSON reader's error for a body that is not JSON. */
 export function readJson(answer: Answer): unknown {
   return JSON.parse(new TextDecoder().decode(answer.bytes));
+}
+
+/**
+ * The JSON object of a successful answer. Anything else fails with `failure`'s text, as a refusal does: a record
+ * decoded from an empty body or a list would read as "nothing to report", such as no ban or no release.
+ */
+export function readRecord(answer: Answer, failure: (answer: Answer) => string): Record<string, unknown> {
+  const body = answer.status === 204 ? undefined : readJson(answer);
+  if (!isRecord(body)) throw new Error(failure(answer));
+  return body;
 }
 
 /** The `error` text of an answer, or "" when it has none. Throws for a body that is not JSON. */
@@ -45,9 +57,10 @@ export function coreApi(token?: string): Api {
   const send: Api["send"] = (path, call) => withDeadline(call, (signal) => exchange(path, call, token, signal));
   return {
     send,
-    async json(path, decode, { failure = ({ status }) => `HTTP ${status}`, ...call }) {
+    async json(path, decode, { failure = ({ status }) => `HTTP ${status}`, answer: wanted = "record", ...call }) {
       const answer = await send(path, call);
       if (!answer.ok) throw new Error(failure(answer));
+      if (wanted === "record") return decode(readRecord(answer, failure));
       return decode(answer.status === 204 ? null : readJson(answer));
     },
   };

@@ -5,7 +5,7 @@
 export type Decoder<T> = (value: unknown) => T;
 export type Decoded<D extends Decoder<unknown>> = ReturnType<D>;
 
-const isObject = (value: unknown): value is Record<string, unknown> =>
+export const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === "object" && value !== null && !Array.isArray(value);
 
 export const number: Decoder<number | null> = (value) =>
@@ -23,7 +23,7 @@ export const instant: Decoder<Instant> = (value) => (typeof value === "string" ?
 /** Missing fields, or all of them when the value is no object, get their decoder's empty value. */
 export function record<T>(fields: { [K in keyof T]: Decoder<T[K]> }): Decoder<T> {
   return (value) => {
-    const source = isObject(value) ? value : {};
+    const source = isRecord(value) ? value : {};
     const entries = Object.entries<Decoder<unknown>>(fields).map(([key, decode]) => [key, decode(source[key])]);
     return Object.fromEntries(entries) as T;
   };
@@ -31,12 +31,12 @@ export function record<T>(fields: { [K in keyof T]: Decoder<T[K]> }): Decoder<T>
 
 /** A record that may be absent: null unless the value is an object. */
 export function optional<T>(decode: Decoder<T>): Decoder<T | null> {
-  return (value) => (isObject(value) ? decode(value) : null);
+  return (value) => (isRecord(value) ? decode(value) : null);
 }
 
 /** A list of records. Elements that are no objects are left out. */
 export function list<T>(decode: Decoder<T>): Decoder<T[]> {
-  return (value) => (Array.isArray(value) ? value.filter(isObject).map(decode) : []);
+  return (value) => (Array.isArray(value) ? value.filter(isRecord).map(decode) : []);
 }
 
 /** An address from a server could be a `javascript:` one, so only data that it carries itself is let through. */

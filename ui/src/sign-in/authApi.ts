@@ -1,4 +1,4 @@
-import { type Answer, coreApi, readJson, serverError } from "../shared/api";
+import { type Answer, coreApi, readRecord, serverError } from "../shared/api";
 import { type Decoded, type Decoder, record, text } from "../shared/decode";
 import { deviceCodeFields, pollInterval } from "../shared/deviceCode";
 import { WordedError } from "../shared/failure";
@@ -22,15 +22,17 @@ const pollAnswer = record({
   interval: pollInterval,
 });
 
+const refusal = ({ status }: Answer) => `API: HTTP ${status}`;
+
 async function callAs(token: string, method: "GET" | "POST", path: string): Promise<Answer> {
   const answer = await coreApi(token).send(path, { method, timeoutMs: 10_000 });
   if (answer.status === UNAUTHORISED) throw new SessionEnded();
-  if (!answer.ok) throw new Error(`API: HTTP ${answer.status}`);
+  if (!answer.ok) throw new Error(refusal(answer));
   return answer;
 }
 
 export async function fetchProfile(token: string): Promise<Profile> {
-  return profile(readJson(await callAs(token, "GET", "/auth/me")));
+  return profile(readRecord(await callAs(token, "GET", "/auth/me"), refusal));
 }
 
 export async function endServerSession(token: string): Promise<void> {
