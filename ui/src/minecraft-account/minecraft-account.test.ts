@@ -1,6 +1,7 @@
 import { screen } from "@testing-library/preact";
 import { h } from "preact";
 import { expect, test, vi } from "vitest";
+import { MAX_POLL_DELAY_MS } from "../shared/deviceCode";
 import { advance, alerts, button, deferred, fakeBridge, fakeCore, press, reply, show } from "../testing";
 import { MinecraftAccountPanel } from "./MinecraftAccountPanel";
 
@@ -17,7 +18,7 @@ async function open(link: object, answers: unknown[] = []) {
 }
 
 test("polls first at the code's own interval, then at most every 5 s, until the account is linked", async () => {
-  const { actions } = await open({ configured: true }, [CODE, {}, { interval: "9000" }, { interval: 0 }, LINKED]);
+  const { actions } = await open({ configured: true }, [CODE, {}, { interval: 9000 }, { interval: 0 }, LINKED]);
   await press(CONNECT);
   for (const [polls, delay] of [1000, 5000, 9000, 9000].entries()) {
     await advance(delay - 1);
@@ -27,6 +28,24 @@ test("polls first at the code's own interval, then at most every 5 s, until the 
   screen.getByText("Mira_");
   await advance(60_000);
   expect(actions()).toEqual(["start", "poll", "poll", "poll", "poll"]);
+});
+
+// Only a number counts, and none beyond the longest wait: from 2^31 ms on, a timer would fire at once.
+test.each([
+  [2 ** 31, { interval: 2 ** 31 }, [MAX_POLL_DELAY_MS, MAX_POLL_DELAY_MS]],
+  ["1000", { interval: 7000 }, [0, 7000]],
+  [-1, { interval: "9000" }, [0, 5000]],
+])("a start interval of %j and then %j wait %j", async (interval, answer, delays) => {
+  const { actions } = await open({ configured: true }, [{ ...CODE, interval }, answer, answer]);
+  await press(CONNECT);
+  for (const [polled, delay] of delays.entries()) {
+    if (delay > 0) {
+      await advance(delay - 1);
+      expect(actions()).toHaveLength(1 + polled);
+      await advance(1);
+    }
+    expect(actions()).toHaveLength(2 + polled);
+  }
 });
 
 test.each([

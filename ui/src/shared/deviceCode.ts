@@ -3,9 +3,11 @@ import { WordedError } from "./failure";
 
 /** Microsoft asks its clients not to poll more often than this. */
 export const MIN_POLL_DELAY_MS = 5000;
+/** Longer waits are cut to this. From 2^31 ms on, a timer would not wait at all, and the polls would race. */
+export const MAX_POLL_DELAY_MS = 5 * 60_000;
 
-/** Milliseconds; 0 when the answer names none. */
-export const pollInterval = (value: unknown) => Number(text(value)) || 0;
+/** Milliseconds, at most the longest wait; 0, which stands for none, unless the answer names a positive number. */
+export const pollInterval = (value: unknown) => Math.min(Math.max(number(value) ?? 0, 0), MAX_POLL_DELAY_MS);
 
 /** A code that the player enters on Microsoft's website, both to sign in and to link a Minecraft account. */
 export const deviceCodeFields = { userCode: text, verificationUri: text, expiresAt: number, interval: pollInterval };

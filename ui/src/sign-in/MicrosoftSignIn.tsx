@@ -4,7 +4,7 @@ import { useLanguage } from "../i18n";
 import { failureText } from "../shared/failure";
 import { useDeviceCodeSignIn } from "./useDeviceCodeSignIn";
 
-export function MicrosoftSignIn({ onToken }: { onToken(token: string): Promise<void> }) {
+export function MicrosoftSignIn({ onToken }: { onToken(token: string, signal: AbortSignal): Promise<void> }) {
   const { t } = useLanguage();
   const { pending, failure, starting, start, open, cancel } = useDeviceCodeSignIn(onToken);
   return (

@@ -48,7 +48,7 @@ export function SignInGate({ children }: { children?: ComponentChildren }) {
         {hub.phase === "done" && (
           <>
             <p>{t("Sign in to CORVELA")}</p>
-            <MicrosoftSignIn onToken={(token) => hub.signIn(token, () => latestKeep.current)} />
+            <MicrosoftSignIn onToken={(token, signal) => hub.signIn(token, () => latestKeep.current, signal)} />
             <label class="sign-in-keep">
               <input type="checkbox" checked={keep} onChange={(event) => setKeep(event.currentTarget.checked)} />
               {t("Keep me signed in on this device")}

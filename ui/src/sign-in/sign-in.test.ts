@@ -1,6 +1,19 @@
 import { fireEvent, screen } from "@testing-library/preact";
 import { describe, expect, test } from "vitest";
-import { advance, alerts, button, never, press, type Route, reply, type SeenRequest, TOKEN, user } from "../testing";
+import { MAX_POLL_DELAY_MS } from "../shared/deviceCode";
+import {
+  advance,
+  alerts,
+  button,
+  deferred,
+  never,
+  press,
+  type Route,
+  reply,
+  type SeenRequest,
+  TOKEN,
+  user,
+} from "../testing";
 import { chooseFromAccountMenu, startApp } from "../testing/app";
 
 const TICKET = "0f".repeat(32);
@@ -70,6 +83,45 @@ describe("the device code", () => {
     expect(signedIn()).toBe(true);
     expect(bridge.seen("save_hub_session")).toEqual([{ token: TOKEN }]);
   });
+
+  // From 2^31 ms a timer fires at once, so a huge interval would make the polls race against the server.
+  test.each([
+    [2 ** 31, MAX_POLL_DELAY_MS],
+    [1e300, MAX_POLL_DELAY_MS],
+    ["8000", 5000],
+    [-8000, 5000],
+  ])("a start answer's interval of %j has the first poll wait %i ms", async (interval, delay) => {
+    const { sent } = await begin({ interval }, [{ interval: 2 ** 40 }]);
+    await advance(delay - 1);
+    expect(sent("poll")).toHaveLength(0);
+    await advance(1);
+    expect(sent("poll")).toHaveLength(1);
+    await advance(MAX_POLL_DELAY_MS - 1);
+    expect(sent("poll")).toHaveLength(1);
+    await advance(1);
+    expect(sent("poll")).toHaveLength(2);
+  });
+
+  test.each(["GET /auth/me", "save_hub_session"])(
+    "cancelling while %s completes the sign-in leaves the player signed out, the token ended",
+    async (slowStep) => {
+      const { core, bridge } = await begin({}, [SIGNED_IN]);
+      const account = deferred();
+      const saved = deferred<null>();
+      if (slowStep === "save_hub_session") bridge.handlers.save_hub_session = () => saved.promise;
+      else core.routes[slowStep] = account.promise;
+      await advance(5000);
+      await press("Cancel");
+      account.resolve({ username: "mira" });
+      saved.resolve(null);
+      await advance();
+      expect(signedIn()).toBe(false);
+      button("Sign in with Microsoft");
+      expect(core.seen("POST /auth/logout")).toMatchObject([{ token: TOKEN }]);
+      expect(bridge.seen("forget_hub_session")).toEqual([{ token: TOKEN }]);
+      expect(alerts()).toEqual([]);
+    },
+  );
 
   test("clearing the box while the code shows keeps no token", async () => {
     const { bridge } = await begin({}, [SIGNED_IN]);

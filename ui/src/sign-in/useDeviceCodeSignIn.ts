@@ -22,14 +22,15 @@ interface State {
   failure: unknown;
 }
 
-export function useDeviceCodeSignIn(onToken: (token: string) => Promise<void>) {
+/** `onToken` completes the sign-in; its signal aborts when the player cancels meanwhile. */
+export function useDeviceCodeSignIn(onToken: (token: string, signal: AbortSignal) => Promise<void>) {
   const [{ pending, failure }, update] = useFields<State>({ pending: null, failure: null });
   const starting = useExclusive();
 
   useTask(
     async (signal) => {
       try {
-        if (pending) await onToken(await awaitToken(pending, signal));
+        if (pending) await onToken(await awaitToken(pending, signal), signal);
       } catch (failure) {
         if (!signal.aborted) update({ pending: null, failure });
       }

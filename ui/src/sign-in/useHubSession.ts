@@ -27,6 +27,11 @@ async function restoreSession(): Promise<HubSession | null> {
   }
 }
 
+/** A token that no session will use: neither this device nor the server keeps it. */
+async function discard(token: string): Promise<void> {
+  await Promise.allSettled([forgetToken(token), endServerSession(token)]);
+}
+
 /** The hub session from its restoring or opening to its end. */
 export function useHubSession() {
   const [session, setSession] = useState<HubSession | null>(null);
@@ -42,13 +47,19 @@ export function useHubSession() {
     setPhase("done");
   }
 
-  async function signIn(token: string, keep: () => boolean) {
+  /** Opens the session of a new token, unless `cancelled` aborts first: then the token is ended everywhere. */
+  async function signIn(token: string, keep: () => boolean, cancelled: AbortSignal) {
     const profile = await fetchProfile(token).catch(async (failure) => {
       await endServerSession(token).catch(ignore);
       throw failure;
     });
-    setNotice(null);
-    await invoke("save_hub_session", { token: keep() ? token : null }).catch(() => setNotice("storage"));
+    if (cancelled.aborted) return discard(token);
+    const saved = await invoke("save_hub_session", { token: keep() ? token : null }).then(
+      () => true,
+      () => false,
+    );
+    if (cancelled.aborted) return discard(token);
+    setNotice(saved ? null : "storage");
     setSession({ token, profile });
   }
 
