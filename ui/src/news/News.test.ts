@@ -93,3 +93,11 @@ test("a picture is fetched again only when its article changes, and must be pict
   expect(screen.queryByAltText("Fjord")).toBeNull();
   expect(texts("small")).toContain("Image unavailable");
 });
+
+// Escaping keeps every other id inside its segment; these would name the list or the API itself.
+test.each([".", "..", ""])("an article id of %j asks for no picture", async (id) => {
+  const core = fakeCore({ "GET /news": { articles: [{ id, title: "Fjord", hasImage: true }] } });
+  await show(h(News, { compact: true }));
+  expect(texts("small")).toContain("Image unavailable");
+  expect(core.requests.map(({ route }) => route)).toEqual(["GET /news"]);
+});

@@ -23,6 +23,12 @@ describe("loading", () => {
     expect([language(), result.current.avatar !== "", result.current.ready]).toEqual([adopted, hasAvatar, true]);
   });
 
+  test("an avatar id that is no plain path segment is not asked for", async () => {
+    const { core, result } = await load({ language: "en-GB", avatarId: ".." }, { "GET /communication": JPEG });
+    expect(result.current.avatar).toBe("");
+    expect(core.requests.map(({ route }) => route)).toEqual(["GET /player/preferences"]);
+  });
+
   test("nothing is saved before it has ended", async () => {
     const { result } = await load(never);
     await expect(result.current.saveLanguage("cs-CZ")).rejects.toThrow("Preferences busy");

@@ -34,7 +34,7 @@ test("an id that no escaping can keep inside the path is never sent", async () =
   const core = await showSecurity("..");
   await press("Revoke");
   expect(core.requests.filter(({ route }) => route.startsWith("DELETE"))).toEqual([]);
-  expect(alerts()).toEqual(["Error: Invalid session id"]);
+  expect(alerts()).toEqual(["Error: Invalid id"]);
 });
 
 test("revoking all others needs a confirmation, and its failure keeps the lists", async () => {

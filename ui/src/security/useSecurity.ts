@@ -1,5 +1,6 @@
 import { useState } from "preact/hooks";
 import { type Decoded, instant, list, record, text } from "../shared/decode";
+import { pathSegment } from "../shared/pathSegment";
 import { useApi } from "../shared/session";
 import { usePoll } from "../shared/usePoll";
 
@@ -49,8 +50,4 @@ export function useSecurity() {
   return { overview, error, busy, revoke };
 }
 
-function sessionPath(id: string): string {
-  // Escaping leaves these as they are, and each would name the collection or its parent in place of one session.
-  if (["", ".", ".."].includes(id)) throw new Error("Invalid session id");
-  return `/auth/sessions/${encodeURIComponent(id)}`;
-}
+const sessionPath = (id: string) => `/auth/sessions/${pathSegment(id)}`;
