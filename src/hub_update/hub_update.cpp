@@ -42,7 +42,7 @@ Result<> install_hub_update(const Path& root, std::string_view expected_version)
 
     const auto available = TRY(available_update());
     if (!available || available->update.version != expected_version) return fail(UPDATE_CHANGED);
-    const std::string archive = TRY(available->source.download_verified(available->update));
+    const auto archive = TRY(available->source.download_verified(available->update, root));
     const Path executable = TRY(shell::started_executable());
     TRY(updater::install_bundle(archive, executable));
     shell::restart();

@@ -9,7 +9,7 @@
 #include "config/application.hpp"
 #include "platform/update.hpp"
 #include "shell/updater/administrator_script.hpp"
-#include "support/clock.hpp"
+#include "shell/updater/work_folder.hpp"
 #include "support/file_system.hpp"
 #include "support/tar.hpp"
 #include "support/units.hpp"
@@ -17,7 +17,6 @@
 namespace corvela::updater {
 namespace {
 
-constexpr std::string_view WORK_PREFIX = ".corvela-update-";
 constexpr std::string_view EXECUTABLE_FOLDER = "Contents/MacOS";
 
 constexpr TarRules ARCHIVE_RULES{
@@ -33,39 +32,6 @@ constexpr TarRules ARCHIVE_RULES{
             .escape = "The update's archive tries to leave its folder.",
         },
 };
-
-Path new_work_path(const Path& parent) {
-    return parent / (std::string{WORK_PREFIX} + unique_stamp());
-}
-
-/// A new private folder, removed with all that it holds.
-class WorkFolder {
-public:
-    static Result<WorkFolder> inside(const Path& parent) {
-        Path path = new_work_path(parent);
-        TRY(create_folder(path, S_IRWXU));
-        return WorkFolder{std::move(path)};
-    }
-
-    WorkFolder(WorkFolder&& other) noexcept : path_{std::exchange(other.path_, {})} {}
-    WorkFolder& operator=(WorkFolder&&) = delete;
-    ~WorkFolder() {
-        if (!path_.empty()) std::ignore = remove_tree(path_);
-    }
-
-    const Path& path() const { return path_; }
-
-private:
-    explicit WorkFolder(Path path) : path_{std::move(path)} {}
-
-    Path path_;
-};
-
-/// What an update that was killed has left. Another user's folders are private, so one that is in use stays.
-void remove_leftovers(const Path& parent) {
-    for (const auto& name : list_folder(parent).value_or(std::vector<std::string>{}))
-        if (name.starts_with(WORK_PREFIX)) std::ignore = remove_tree(parent / name);
-}
 
 Result<Path> bundle_of(const Path& executable) {
     Path bundle = executable.parent_path().parent_path().parent_path();
@@ -90,8 +56,8 @@ bool is_startable(const Path& executable) {
 }
 
 /// Answers the new bundle. `folder` is a canonical path.
-Result<Path> unpack(std::string_view archive, const Path& folder, const Path& executable_name) {
-    TRY(extract_tar_bytes(archive, folder, ARCHIVE_RULES));
+Result<Path> unpack(const StagedArchive& archive, const Path& folder, const Path& executable_name) {
+    TRY(extract_tar_file(archive.path(), folder, ARCHIVE_RULES));
     const auto names = TRY(list_folder(folder));
     if (names.size() != 1 || !names.front().ends_with(".app"))
         return fail("The update's archive does not hold exactly one application.");
@@ -116,38 +82,37 @@ Result<> flush_folders(const Path& tree) {
     return flush_folder(tree);
 }
 
-Result<> replace_directly(std::string_view archive, const Path& bundle, const Path& executable_name) {
+Result<> replace_directly(const StagedArchive& archive, const Path& bundle, const Path& executable_name) {
     const Path parent = bundle.parent_path();
-    remove_leftovers(parent);
     const WorkFolder work = TRY(WorkFolder::inside(parent));
     const Path replacement = TRY(unpack(archive, work.path(), executable_name));
     TRY(flush_folders(replacement));
     TRY(exchange_paths(replacement, bundle));
-    // The swap should be on the disk before the old bundle goes with `work`, but it has happened either way.
-    std::ignore = flush_folder(parent);
+    // The swap should be on the medium before the old bundle goes with `work`, but it has happened either way.
+    std::ignore = sync_to_medium(parent);
     return {};
 }
 
-Result<Path> temporary_files_folder() {
-    std::error_code error;
-    const Path folder = std::filesystem::temp_directory_path(error);
-    if (error) return fail(err(error));
-    return canonical_path(folder);
-}
-
-/// The archive is unpacked and checked with the user's own rights. The administrator only copies and renames.
-Result<> replace_as_administrator(std::string_view archive, const Path& bundle, const Path& executable_name) {
-    const Path parent = TRY(temporary_files_folder());
-    const WorkFolder work = TRY(WorkFolder::inside(parent));
-    const Path replacement = TRY(unpack(archive, work.path(), executable_name));
-    const std::string command = replacement_command(replacement, bundle, new_work_path(bundle.parent_path()));
+/// The archive is unpacked and checked with the user's own rights first. Root then unpacks its own copy, which nobody
+/// else can change, once that copy has the digest of the bytes that verified.
+Result<> replace_as_administrator(const StagedArchive& archive, const Path& bundle, const Path& executable_name) {
+    const Path checked = archive.folder() / "checked";
+    TRY(create_folder(checked, S_IRWXU));
+    const Path replacement = TRY(unpack(archive, TRY(canonical_path(checked)), executable_name));
+    const std::string command = replacement_command({
+        .archive = archive.path(),
+        .sha256 = archive.sha256(),
+        .name = replacement.filename().string(),
+        .bundle = bundle,
+        .work = new_work_path(bundle.parent_path()),
+    });
     const std::string prompt = fmt::format("{} wants to install its update.", config::application().product_name);
     return platform::run_administrator_script(administrator_script(command, prompt));
 }
 
 }  // namespace
 
-Result<> install_bundle(std::string_view archive, const Path& executable) {
+Result<> install_bundle(const StagedArchive& archive, const Path& executable) {
     const Path bundle = TRY(bundle_of(executable));
     const bool direct = TRY(may_replace(bundle));
     return direct ? replace_directly(archive, bundle, executable.filename())

@@ -77,23 +77,41 @@ bool ed25519_verifies(std::string_view message, std::string_view signature, std:
            EVP_DigestVerify(context.get(), raw(signature), signature.size(), raw(message), message.size()) == 1;
 }
 
-bool file_verifies(std::string_view bytes, const Tagged& signature, std::string_view key) {
-    if (signature.algorithm == ED25519) return ed25519_verifies(bytes, signature.value, key);
+std::string blake2b_of(std::string_view bytes) {
     Hasher hasher{DigestKind::Blake2b512};
     hasher.update(bytes);
-    return ed25519_verifies(hasher.finish(), signature.value, key);
+    return hasher.finish();
+}
+
+/// `message` is what the signature's algorithm covers: the file's bytes, or their BLAKE2b-512.
+Result<std::string> verify(std::string_view message, bool prehashed, std::string_view signature,
+                           std::string_view public_key) {
+    const Tagged key = TRY(or_fail(read_public_key(public_key), "This build has no valid key for updates."));
+    const Signature read = TRY(or_fail(read_signature(signature), "The update's signature is malformed."));
+    if (read.of_file.key_id != key.key_id) return fail("The update was signed with another key.");
+    if ((read.of_file.algorithm == ED25519_OF_BLAKE2B) != prehashed ||
+        !ed25519_verifies(message, read.of_file.value, key.value))
+        return fail("The update does not match its signature.");
+    if (!ed25519_verifies(read.of_file.value + read.trusted_comment, read.global, key.value))
+        return fail("The comment of the update's signature was changed.");
+    return read.trusted_comment;
 }
 
 }  // namespace
 
+bool is_prehashed_signature(std::string_view signature) {
+    const auto read = read_signature(signature);
+    return read && read->of_file.algorithm == ED25519_OF_BLAKE2B;
+}
+
 Result<std::string> verify_minisign(std::string_view bytes, std::string_view signature, std::string_view public_key) {
-    const Tagged key = TRY(or_fail(read_public_key(public_key), "This build has no valid key for updates."));
-    const Signature read = TRY(or_fail(read_signature(signature), "The update's signature is malformed."));
-    if (read.of_file.key_id != key.key_id) return fail("The update was signed with another key.");
-    if (!file_verifies(bytes, read.of_file, key.value)) return fail("The update does not match its signature.");
-    if (!ed25519_verifies(read.of_file.value + read.trusted_comment, read.global, key.value))
-        return fail("The comment of the update's signature was changed.");
-    return read.trusted_comment;
+    if (is_prehashed_signature(signature)) return verify(blake2b_of(bytes), true, signature, public_key);
+    return verify(bytes, false, signature, public_key);
+}
+
+Result<std::string> verify_minisign_prehashed(std::string_view blake2b, std::string_view signature,
+                                              std::string_view public_key) {
+    return verify(blake2b, true, signature, public_key);
 }
 
 }  // namespace corvela::updater

@@ -40,6 +40,14 @@ Result<> require_signed_version(std::string_view trusted_comment, std::string_vi
     return fail("The update's signature states no version.");
 }
 
+/// A legacy signature covers the bytes themselves, so only for one of those is the archive read back whole.
+Result<std::string> verified_comment(StagedArchive& archive, std::string_view signature) {
+    const std::string& key = config::settings().update.pubkey;
+    if (is_prehashed_signature(signature)) return verify_minisign_prehashed(archive.blake2b(), signature, key);
+    const std::string bytes = TRY(archive.read_back());
+    return verify_minisign(bytes, signature, key);
+}
+
 }  // namespace
 
 Result<Updater> Updater::make(Milliseconds timeout) {
@@ -65,11 +73,17 @@ Result<std::optional<Update>> Updater::check() const {
     return announced_update(manifest, platform::update_key(), config::application().version);
 }
 
-Result<std::string> Updater::download_verified(const Update& update) const {
+Result<StagedArchive> Updater::download_verified(const Update& update, const Path& staging) const {
     TRY(require_https(update.archive));
     HttpResponse response = TRY(get(update.archive, "application/octet-stream"));
-    std::string archive = TRY(response.read_whole(ARCHIVE_LIMIT, "The update is too large."));
-    const std::string comment = TRY(verify_minisign(archive, update.signature, config::settings().update.pubkey));
+    StagedArchive archive = TRY(StagedArchive::create(staging));
+    while (true) {
+        const std::string_view piece = TRY(response.read());
+        if (piece.empty()) break;
+        TRY(archive.append(piece, ARCHIVE_LIMIT, "The update is too large."));
+    }
+    archive.finish();
+    const std::string comment = TRY(verified_comment(archive, update.signature));
     TRY(require_signed_version(comment, update.version));
     return archive;
 }

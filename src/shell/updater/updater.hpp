@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/updater/manifest.hpp"
+#include "shell/updater/staged_archive.hpp"
 #include "support/http/client.hpp"
 
 namespace corvela::updater {
@@ -17,8 +18,9 @@ public:
     /// The update that the endpoint announces, if it is newer than the running version.
     Result<std::optional<Update>> check() const;
 
-    /// The update's archive, once it has verified against the built-in key as the version that was announced.
-    Result<std::string> download_verified(const Update& update) const;
+    /// The update's archive, received into a new folder in `staging`, once it has verified against the built-in key as
+    /// the version that was announced.
+    Result<StagedArchive> download_verified(const Update& update, const Path& staging) const;
 
 private:
     Updater(Url endpoint, HttpOptions options) : endpoint_{std::move(endpoint)}, client_{std::move(options)} {}
