@@ -3,6 +3,7 @@ import type { JsonCall } from "../shared/api";
 import { type Decoder, list, record } from "../shared/decode";
 import { useApi } from "../shared/session";
 import { errorText } from "../shared/text";
+import { useChanges } from "../shared/useChanges";
 import { usePoll } from "../shared/usePoll";
 
 export interface Case {
@@ -18,12 +19,14 @@ export function useCases<Item extends Case>(path: string, decode: Decoder<Item>)
   const [items, setItems] = useState<Item[]>([]);
   const [error, setError] = useState("");
   const posting = useRef(false);
+  const changes = useChanges();
 
   usePoll({ everyMs: 5000, overlap: "allow" }, async (signal) => {
+    const current = changes.sending();
     try {
       const answer = await api.json(path, record({ items: list(decode) }), { ...CALL, signal });
-      // A list that crosses a post may be from before it.
-      if (!posting.current) setItems(answer.items);
+      // A list that was asked for before a post ended may be from before it.
+      if (!posting.current && current()) setItems(answer.items);
     } catch (failure) {
       setError(errorText(failure));
     }
@@ -33,6 +36,7 @@ export function useCases<Item extends Case>(path: string, decode: Decoder<Item>)
   async function post(body: object): Promise<Item | null> {
     if (posting.current) return null;
     posting.current = true;
+    changes.mark();
     try {
       const item = await api.json(path, decode, { ...CALL, body });
       setItems((earlier) => [item, ...earlier.filter(({ id }) => id !== item.id)]);
@@ -43,6 +47,7 @@ export function useCases<Item extends Case>(path: string, decode: Decoder<Item>)
       return null;
     } finally {
       posting.current = false;
+      changes.mark();
     }
   }
 

@@ -1,8 +1,9 @@
-import { useEffect, useRef } from "preact/hooks";
+import { useEffect } from "preact/hooks";
 import { invoke } from "../shared/bridge";
 import type { DeviceCode } from "../shared/deviceCode";
 import { WordedError } from "../shared/failure";
 import { useApi } from "../shared/session";
+import { useChanges } from "../shared/useChanges";
 import { useExclusive } from "../shared/useExclusive";
 import { useFields } from "../shared/useFields";
 import { useTask } from "../shared/useTask";
@@ -22,14 +23,14 @@ export function useAccountLink() {
   const api = linkApi(useApi());
   const [state, update] = useFields(UNKNOWN);
   const starting = useExclusive();
-  // Raised by a cancel or an unlink, so that no answer still under way can bring the verification back.
-  const generation = useRef(0);
+  // Marked by a cancel or an unlink, so that no answer still under way can bring the verification back.
+  const changes = useChanges();
 
   /** An `update` for the answers to a request that is sent now. */
   function updateWhileCurrent() {
-    const sentIn = generation.current;
-    return (changes: Partial<State>) => {
-      if (generation.current === sentIn) update(changes);
+    const current = changes.sending();
+    return (fields: Partial<State>) => {
+      if (current()) update(fields);
     };
   }
 
@@ -51,7 +52,7 @@ export function useAccountLink() {
   }
 
   async function end(action: "cancel" | "unlink") {
-    generation.current += 1;
+    changes.mark();
     update({ pending: null, copied: false, busy: true });
     await api.end(action).then(load, (failure) => update({ failure }));
     update({ busy: false });

@@ -1,6 +1,19 @@
 import { h } from "preact";
 import { expect, test } from "vitest";
-import { advance, alerts, button, choose, fakeCore, field, fill, press, reply, show, texts } from "../testing";
+import {
+  advance,
+  alerts,
+  button,
+  choose,
+  deferred,
+  fakeCore,
+  field,
+  fill,
+  press,
+  reply,
+  show,
+  texts,
+} from "../testing";
 import Recruitment from "./Recruitment";
 
 const LIST = "GET /workflow/recruitment";
@@ -70,4 +83,19 @@ test("a message is sent trimmed, whatever the body of the answer", async () => {
   await press("Send");
   expect(core.seen(POST)[0]?.body).toEqual({ action: "message", id: "A-1", text: "Tomorrow suits me." });
   expect([field("Write a message…").value, alerts()]).toEqual(["", []]);
+});
+
+test("a list that was asked for before an application was accepted cannot take it away", async () => {
+  const core = fakeCore({ [LIST]: { positions: [HELPER] } });
+  await show(h(Recruitment, {}));
+  await press(/Helper/);
+  const slow = deferred();
+  core.routes[LIST] = slow.promise;
+  await advance(5000);
+  Object.assign(core.routes, { [POST]: { id: "A-1" }, [LIST]: { positions: [HELPER], applications: [APPLICATION] } });
+  await press("Submit application");
+  slow.resolve({ positions: [HELPER] });
+  await advance();
+  expect(texts(".board-head .chosen")).toEqual(["My applications (1)"]);
+  expect(texts("h3")).toEqual(["Helper · Submitted"]);
 });

@@ -118,3 +118,28 @@ test("filters by status and search; only a player without tickets is told so", a
   await advance(5000);
   expect(texts(".tk-list small")).toEqual(["No tickets yet"]);
 });
+
+test("a list that was asked for before a post ended, and answers after it, keeps the new ticket", async () => {
+  const core = await showTickets([LAG]);
+  const [before, during, posted] = [deferred(), deferred(), deferred()];
+  core.routes[LIST] = before.promise;
+  await advance(5000);
+  Object.assign(core.routes, { [POST]: posted.promise, [LIST]: during.promise });
+  await press("New ticket");
+  fill("Subject", "Crash");
+  fill(MESSAGE, "It crashes");
+  await press("Send");
+  await advance(5000);
+  const created = { id: "T-2", subject: "Crash", status: "OPEN" };
+  posted.resolve(created);
+  await advance();
+  expect(subjects()).toEqual(["Crash", "Lag"]);
+
+  before.resolve({ items: [LAG] });
+  during.resolve({ items: [LAG] });
+  await advance();
+  expect(subjects()).toEqual(["Crash", "Lag"]);
+  core.routes[LIST] = { items: [LAG] };
+  await advance(5000);
+  expect(subjects()).toEqual(["Lag"]);
+});
