@@ -1,13 +1,17 @@
 import { ImagePlus } from "lucide-preact";
-import { useLanguage } from "../i18n";
 import { takeChosenFile } from "../shared/pictures";
 import { classes } from "../shared/text";
 import { PICTURE_TYPES } from "./picture";
 import "./pictureChooser.css";
 
-export function PictureChooser({ disabled = false, onPick }: { disabled?: boolean; onPick(file: File): void }) {
-  const { t } = useLanguage();
+interface PictureChooserProps {
+  /** Shown beside the icon; without one the chooser is the icon alone. */
+  caption?: string;
+  disabled?: boolean;
+  onPick(file: File): void;
+}
 
+export function PictureChooser({ caption, disabled = false, onPick }: PictureChooserProps) {
   function pick(input: HTMLInputElement) {
     const file = takeChosenFile(input);
     if (file) onPick(file);
@@ -16,7 +20,7 @@ export function PictureChooser({ disabled = false, onPick }: { disabled?: boolea
   return (
     <label class={classes("board-control picture-chooser", disabled && "disabled")}>
       <ImagePlus size={16} />
-      {t("Screenshot (max. 1 MB)")}
+      {caption}
       <input
         type="file"
         accept={PICTURE_TYPES.join(",")}

@@ -50,7 +50,7 @@ export function ReportForm({ draft, onChange, onError, onSubmit }: ReportFormPro
         value={draft.text}
         onChange={(text) => onChange({ text })}
       />
-      <PictureChooser disabled={reading} onPick={attach} />
+      <PictureChooser caption={t("Screenshot (max. 1 MB)")} disabled={reading} onPick={attach} />
       {draft.attachment && <img class="rp-image" src={draft.attachment} alt="Evidence" />}
       <SubmitButton disabled={reading || !draft.target.trim() || !draft.text.trim()} onClick={onSubmit}>
         {t("Submit report")}

@@ -13,6 +13,7 @@ test("a report is submitted with its screenshot; a refusal keeps the form", asyn
   const core = fakeCore({ [LIST]: { items: [] }, [POST]: reply(429) });
   await show(h(Reports, {}));
   await press("Report a player");
+  expect(texts(".picture-chooser")).toEqual(["Screenshot (max. 1 MB)"]);
   fill("Reported player", "Krtek");
   fill("Describe incident", " ");
   expect(button("Submit report").disabled).toBe(true);
