@@ -1,4 +1,5 @@
-// Renders icons/icon.svg into the icon files beside it. Run it after editing the drawing; it needs `rsvg-convert`.
+// Renders icons/icon.svg into the icon files beside it, and icons/window.svg into the Linux window's icon.
+// Run it after editing a drawing; it needs `rsvg-convert`.
 import { execFileSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -8,8 +9,8 @@ import { ICON_FOLDER, type IconFile } from "./bundle";
 const ICNS_PICTURES = { ic11: 32, ic12: 64, ic07: 128, ic08: 256, ic13: 256, ic09: 512, ic14: 512, ic10: 1024 };
 const ICO_SIZES = [16, 32, 48, 256];
 
-function png(size: number): Buffer {
-  return execFileSync("rsvg-convert", [`--width=${size}`, `--height=${size}`, join(ICON_FOLDER, "icon.svg")]);
+function png(size: number, drawing = "icon.svg"): Buffer {
+  return execFileSync("rsvg-convert", [`--width=${size}`, `--height=${size}`, join(ICON_FOLDER, drawing)]);
 }
 
 function icnsBlock(type: string, content: Buffer): Buffer {
@@ -49,3 +50,5 @@ const icons: Record<IconFile, Buffer> = {
   "icon.ico": ico(),
 };
 for (const [name, bytes] of Object.entries(icons)) writeFileSync(join(ICON_FOLDER, name), bytes);
+// The default icon of the window: the rings alone, without the tile that a Dock or Finder icon has.
+writeFileSync(join(ICON_FOLDER, "window.png"), png(32, "window.svg"));
