@@ -1,12 +1,16 @@
 #include "olvarin/quick_play.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cerrno>
 
 #include "installer/files/metadata.hpp"
 #include "installer/files/safe_join.hpp"
 #include "support/file_system.hpp"
+#include "support/regular_file.hpp"
 #include "support/text.hpp"
+#include "support/units.hpp"
 
 namespace corvela::installer::olvarin {
 namespace {
@@ -18,11 +22,14 @@ constexpr std::string_view ONBOARDING_OFF = "onboardAccessibility:false";
 constexpr std::string_view MOD_SETTINGS = "config/wover/client.json";
 constexpr const char* WELCOMED = "did_present_welcome_screen";
 
+/// Far above what the game or the mod writes, and still little to hold.
+constexpr std::uint64_t SIZE_LIMIT = MIB;
+
 /// Nothing when there is no such file.
 Result<std::optional<std::string>> read_if_present(const Path& game_folder, std::string_view rel) {
     const Path path = TRY(safe_join(game_folder, rel));
     if (TRY(inspect(path)).kind == EntryKind::Missing) return std::nullopt;
-    return TRY(read_file(path));
+    return TRY(read_regular_file(path, SIZE_LIMIT, fmt::format("The game's file {} is too large", rel)));
 }
 
 /// The options are the player's, so every other byte stays as it is.

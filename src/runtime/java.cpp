@@ -3,13 +3,17 @@
 #include "platform/system.hpp"
 #include "support/environment.hpp"
 #include "support/file_system.hpp"
+#include "support/regular_file.hpp"
 #include "support/text.hpp"
+#include "support/units.hpp"
 
 namespace corvela::runtime {
 namespace {
 
 constexpr std::string_view MANAGED = "managed";
 constexpr std::string_view VERSION_KEY = "JAVA_VERSION=";
+/// A runtime's "release" holds a few lines.
+constexpr std::uint64_t RELEASE_LIMIT = 64 * KIB;
 /// On a Mac this is there even without any Java: it only offers to install one.
 constexpr const char* LAUNCHER_STUB = "/usr/bin/java";
 
@@ -49,7 +53,7 @@ bool JavaInfo::is_managed() const {
 }
 
 Result<std::optional<std::string>> java_release_version(const Path& java_home) {
-    const std::string release = TRY(read_file(java_home / "release"));
+    const std::string release = TRY(read_regular_file(java_home / "release", RELEASE_LIMIT, "release is too large"));
     if (!is_utf8(release)) return os_failure(EILSEQ);
     for (const std::string_view line : lines(release))
         if (line.starts_with(VERSION_KEY)) return std::string{trim(line.substr(VERSION_KEY.size()), "\"")};

@@ -1,4 +1,4 @@
-import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
 import application from "../../config/application.json";
@@ -38,6 +38,16 @@ test("passes on what the system refuses, and leaves nothing behind", async ({ hu
   expect(await hub.failure("runtime_save_ram", { ramMb: 2048 })).toBe("Is a directory");
   expect(await hub.failure("runtime_prepare")).toBe("File exists");
   expect(readdirSync(home.dataRoot).sort()).toEqual(["game", "java", "settings.json"]);
+});
+
+test("takes the default memory at once where another program left no plain settings file", async ({ hub }) => {
+  mkdirSync(hub.path(), { recursive: true });
+  await runTool("mkfifo", [hub.path("settings.json")]); // opening it for reading would wait for a writer
+  expect(await hub.call("runtime_status")).toMatchObject({ ramMb: 4096 });
+  rmSync(hub.path("settings.json"));
+  symlinkSync("/dev/zero", hub.path("settings.json")); // reading it would never end
+  expect(await hub.call("runtime_status")).toMatchObject({ ramMb: 4096 });
+  expect(await hub.call("runtime_save_ram", { ramMb: 2048 })).toMatchObject({ ramMb: 2048 });
 });
 
 test("needs the data root only where it works in it", async ({ startHub, skip }) => {

@@ -1,6 +1,9 @@
 #include "olvarin/quick_play.hpp"
 
+#include <sys/stat.h>
+
 #include "helpers/temp_folder.hpp"
+#include "support/units.hpp"
 
 namespace corvela::installer::olvarin {
 namespace {
@@ -60,6 +63,25 @@ TEST(QuickPlay, LeavesModSettingsThatItDoesNotUnderstand) {
     EXPECT_THAT(mod_settings_after("[]"), FailsWith("Invalid WorldWeaver client config"));
     for (const auto* settings : {R"({"internal":"x"})", R"({"general":null})"})
         EXPECT_THAT(mod_settings_after(settings), FailsWith("Invalid WorldWeaver client config section"));
+}
+
+TEST(QuickPlay, RefusesAGameFileThatIsNoSmallRegularFileAndLeavesIt) {
+    using testing::HasSubstr;
+    const std::vector<std::pair<const char*, Result<> (*)(const Path&)>> files{
+        {OPTIONS, prepare_quick_play_options},
+        {MOD_SETTINGS, prepare_quick_play_mod_settings},
+    };
+    for (const auto& [name, prepare] : files) {
+        const TempFolder game;
+        game.write(name, "{}" + std::string(MIB, ' '));
+        EXPECT_THAT(prepare(game.path()), FailsWith(HasSubstr("is too large"))) << name;
+        EXPECT_EQ(game.read(name).size(), MIB + 2);
+
+        must(remove_file(game / name));
+        must(os_result(mkfifo((game / name).c_str(), 0600)));  // opening it would wait for a writer
+        EXPECT_THAT(prepare(game.path()), FailsWith(HasSubstr("is not a regular file"))) << name;
+        EXPECT_EQ(inspect(game / name).value().kind, EntryKind::Other);
+    }
 }
 
 }  // namespace

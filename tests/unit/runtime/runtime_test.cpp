@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "helpers/environment.hpp"
 #include "helpers/temp_folder.hpp"
@@ -35,6 +38,68 @@ TEST(SavedRam, IsTheDefaultUnlessTheFileHoldsExactlyOneValidValue) {
         root.write("settings.json", text);
         EXPECT_EQ(saved_ram(root.path()), 4096U) << text.substr(0, 40);
     }
+}
+
+/// What another program can leave at a file's name in place of a small regular file.
+enum class Hostile { Pipe, LinkToEndless, Folder, LinkToValid, TooLong };
+constexpr auto HOSTILE_SHAPES = {Hostile::Pipe, Hostile::LinkToEndless, Hostile::Folder, Hostile::LinkToValid,
+                                 Hostile::TooLong};
+
+/// `valid` is what would be taken, were the file read.
+void plant(const TempFolder& folder, const std::string& name, Hostile shape, const std::string& valid) {
+    const Path path = folder / name;
+    must(remove_tree(path));
+    switch (shape) {
+        case Hostile::Pipe:
+            must(os_result(mkfifo(path.c_str(), 0600)));
+            break;  // opening it waits for a writer
+        case Hostile::LinkToEndless:
+            std::filesystem::create_symlink("/dev/zero", path);
+            break;
+        case Hostile::Folder:
+            must(create_folders(path));
+            break;
+        case Hostile::LinkToValid:
+            std::filesystem::create_symlink(folder.write("elsewhere/" + name, valid), path);
+            break;
+        case Hostile::TooLong:
+            folder.write(name, valid + std::string(64 * 1024, '\n'));
+            break;
+    }
+}
+
+TEST(SavedRam, IsTheDefaultForWhatIsNoSmallRegularFile) {
+    const TempFolder root;
+    for (const Hostile shape : HOSTILE_SHAPES) {
+        plant(root, "settings.json", shape, R"({"ramMb": 6144})");
+        EXPECT_EQ(saved_ram(root.path()), 4096U) << static_cast<int>(shape);
+    }
+}
+
+TEST(SaveRam, WritesTheRecordThroughNoLinkPlantedInTheDataRoot) {
+    const TempFolder home;
+    const Path root = home / "data/root";
+    const Path victim = home.write("victim", "mine");
+    must(create_folders(root));
+    for (int thread = 1; thread <= 8; ++thread)
+        std::filesystem::create_symlink(victim, root / fmt::format("settings-{}-ThreadId({}).tmp", getpid(), thread));
+    const auto planted = must(list_folder(root));
+
+    EXPECT_THAT(save_ram(root, 32768), Succeeds());
+    EXPECT_EQ(home.read("victim"), "mine");
+    EXPECT_EQ(home.read("data/root/settings.json"), "{\n  \"ramMb\": 32768\n}");
+    EXPECT_EQ(saved_ram(root), 32768U);
+    EXPECT_EQ(list_folder(root).value().size(), planted.size() + 1);  // nothing left over
+}
+
+TEST(SaveRam, CreatesTheDataRootAndLeavesNothingBehindAFailure) {
+    const TempFolder home;
+    EXPECT_THAT(save_ram(home / "a/b", 2048), Succeeds());
+    EXPECT_EQ(saved_ram(home / "a/b"), 2048U);
+
+    home.write("c/settings.json/held", "");  // a folder with something in it cannot be replaced
+    EXPECT_THAT(save_ram(home / "c", 2048), FailsWith(testing::Not(testing::IsEmpty())));
+    EXPECT_THAT(list_folder(home / "c"), Gives(std::vector<std::string>{"settings.json"}));
 }
 
 TEST(FindJava, TriesTheManagedRuntimesAndJavaHomeFirst) {
@@ -82,6 +147,16 @@ TEST(JavaInfo, TakesTheFirstVersionLineOfAReleaseFileThatIsText) {
     for (const auto& [release, version] : cases) {
         home.write("release", release);
         EXPECT_THAT(java_info(executable, "PATH"), Optional(FieldsAre(executable, version, "PATH"))) << release;
+    }
+}
+
+TEST(JavaInfo, GivesNoVersionForAReleaseThatIsNoSmallRegularFile) {
+    const TempFolder home;
+    const Path executable = home.write("bin/java", "");
+    for (const Hostile shape : HOSTILE_SHAPES) {
+        plant(home, "release", shape, "JAVA_VERSION=21\n");
+        EXPECT_THAT(java_info(executable, "PATH"), Optional(FieldsAre(executable, std::nullopt, "PATH")))
+            << static_cast<int>(shape);
     }
 }
 
