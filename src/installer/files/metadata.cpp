@@ -4,6 +4,7 @@
 
 #include "installer/files/safe_join.hpp"
 #include "support/pending_file.hpp"
+#include "support/regular_file.hpp"
 
 namespace corvela::installer {
 
@@ -38,7 +39,7 @@ Result<> write_metadata(const Path& root, std::string_view rel, std::string_view
 }
 
 Result<Json> local_json(const Path& root, std::string_view rel) {
-    const auto file = File::open(TRY(safe_join(root, rel)));
+    const auto file = open_regular_file(TRY(safe_join(root, rel)));
     if (!file) return fail(fmt::format("{}: {}", rel, file.error()));
     const std::string bytes = TRY(file->read_up_to(METADATA_LIMIT + 1));
     if (bytes.size() > METADATA_LIMIT) return fail(fmt::format("Příliš velká metadata: {}", rel));

@@ -1,5 +1,7 @@
 #include "olvarin/launcher_profile.hpp"
 
+#include <sys/stat.h>
+
 #include "helpers/environment.hpp"
 #include "helpers/settings.hpp"
 #include "helpers/temp_folder.hpp"
@@ -74,6 +76,10 @@ TEST_F(LauncherProfile, SaysWhatIsMissing) {
     EXPECT_THAT(olvarin_profile(), FailsWith("No such file or directory"));
     home.write(launcher / "launcher_profiles.json", R"({"profiles":[]})");
     EXPECT_THAT(olvarin_profile(), FailsWith("Chybí profily Minecraftu"));
+    must(remove_file(launcher / "launcher_profiles.json"));
+    must(os_result(mkfifo((launcher / "launcher_profiles.json").c_str(), 0600)));  // opening it would wait
+    EXPECT_THAT(olvarin_profile(), FailsWith(testing::AllOf(testing::StartsWith("launcher_profiles.json: "),
+                                                            testing::EndsWith("is not a regular file"))));
     const ScopedVariable unset{"HOME", std::nullopt};
     EXPECT_THAT(olvarin_profile(), FailsWith("Chybí domovská složka"));
 }
