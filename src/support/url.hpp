@@ -17,8 +17,11 @@ struct Url {
     std::string host;
     /// Written, or implied by the scheme.
     std::optional<std::uint64_t> port;
-    /// With its percent escapes as they were written.
+    /// With its percent escapes as they were written, and without "." and ".." segments: the path that is requested.
     std::string path;
+    /// The address as written has a "." or ".." segment in its path, which `path` no longer shows. A check of the path
+    /// refuses such an address, since what it would check is not what the address says.
+    bool has_dot_segments = false;
     /// A user name that is not empty, or any password.
     bool has_credentials = false;
     bool has_query = false;

@@ -53,10 +53,12 @@ bool is_supported(const ModManifest& manifest) {
            std::ranges::all_of(parts, is_version_number);
 }
 
-/// The path of an address on Modrinth's content network, with "+" for each "%2B".
+/// The path of an address on Modrinth's content network, with "+" for each "%2B". A dot segment would let the file come
+/// from a path that the manifest does not state.
 std::optional<std::string> modrinth_path(std::string_view address) {
     const auto url = Url::parse(address);
-    if (!url || !is_plain_https(*url) || url->host != MODRINTH_HOST || url->has_query || url->has_fragment)
+    if (!url || !is_plain_https(*url) || url->host != MODRINTH_HOST || url->has_query || url->has_fragment ||
+        url->has_dot_segments)
         return std::nullopt;
     return replace_all(url->path, "%2B", "+");
 }

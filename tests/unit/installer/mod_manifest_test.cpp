@@ -124,6 +124,27 @@ TEST(ModManifest, TheOlvarinPackTakesPinnedOwnJarsAndModrinthMods) {
                     });
 }
 
+TEST(ModManifest, AModrinthAddressIsCheckedAsWrittenAndNotAsTheParserShortensIt) {
+    const std::string name = "fabric-api-0.116.1+1.21.1.jar";
+    const ModManifest test_pack{
+        "test-1.21.1-fabric-0.16.14-pack1", "1.21.1", "0.16.14", true, {{name, MODRINTH + name, SHA512, {}, 1}}};
+    const ModManifest olvarin_pack{"1.0.4", "26.3", "0.20.1", false, {{"a.jar", MODRINTH + "a.jar", {}, SHA256, 1}}};
+    const std::string folder = "/data/P7dR8mSH/versions/vtBTVr1F/";
+    const std::vector<std::string> written_folders{
+        "/data/P7dR8mSH/./versions/vtBTVr1F/", "/data/x/../P7dR8mSH/versions/vtBTVr1F/",
+        "/./data/P7dR8mSH/versions/vtBTVr1F/", "/data/P7dR8mSH/versions/vtBTVr1F/x/../",
+        "/data/P7dR8mSH/versions/vtBTVr1F/./", "/data/%2e%2e/P7dR8mSH/versions/vtBTVr1F/",
+    };
+    for (const ModManifest& valid : {test_pack, olvarin_pack}) {
+        EXPECT_THAT(validate_mod_manifest(valid), Succeeds());
+        for (const std::string& written : written_folders) {
+            ModManifest pack = valid;
+            pack.files.front().url = replace_all(pack.files.front().url, folder, written);
+            EXPECT_THAT(validate_mod_manifest(pack), FailsWith(BAD_ENTRY)) << pack.files.front().url;
+        }
+    }
+}
+
 const std::string RECEIPT = R"({
   "version": "1.0.0",
   "minecraftVersion": "1.21.1",
