@@ -23,6 +23,23 @@ TEST(SaveAttachment, KeepsAHostileNameInsideTheFolderAndVisible) {
     }
 }
 
+TEST(SaveAttachment, DropsCharactersThatHideWhatTheNameSays) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"photo\u202Egnp.command", "photognp.command"},
+        {"a\u200B\u200D\u2066\u2069\uFEFF\u00AD.txt", "a.txt"},
+        {"\u200B.profile", "profile"},
+        {"\u0085\u009Fa\u007F.txt", "a.txt"},
+        {"tag\U000E0041\U000E007F.txt", "tag.txt"},
+        {"\u202E", "attachment"},
+        // Letters, marks, emoji and their joiner-free sequences stay.
+        {"Žluťoučký kůň ✓ 日本 \u0301é 😀.png", "Žluťoučký kůň ✓ 日本 \u0301é 😀.png"},
+    };
+    for (const auto& [name, saved] : cases) {
+        const TempFolder home;
+        EXPECT_THAT(save_attachment(home.path(), name, "data:,x"), Gives(home / saved)) << name;
+    }
+}
+
 TEST(SaveAttachment, WritesNeitherOverAFileNorThroughALink) {
     const TempFolder folder;
     folder.write("a.txt", "mine");
