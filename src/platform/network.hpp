@@ -11,7 +11,8 @@ namespace corvela::platform {
 /// The proxy for HTTPS addresses.
 std::optional<HttpProxy> system_proxy();
 
-/// The system's trust store, as PEM text.
-Result<std::string> system_root_certificates();
+/// Has `options` verify each server as the system's trust store decides: with the roots that the user, an administrator
+/// or a configuration profile added, and the trust settings that they chose.
+Result<> trust_system_store(HttpOptions& options);
 
 }  // namespace corvela::platform

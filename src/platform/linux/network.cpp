@@ -24,8 +24,10 @@ std::optional<HttpProxy> system_proxy() {
     return HttpProxy{std::move(address), first_value({"no_proxy", "NO_PROXY"})};
 }
 
-Result<std::string> system_root_certificates() {
-    return read_file(X509_get_default_cert_file());
+// The system's bundle of roots is where the administrator's additions and the distribution's trust settings end up.
+Result<> trust_system_store(HttpOptions& options) {
+    options.root_certificates = TRY(read_file(X509_get_default_cert_file()));
+    return {};
 }
 
 }  // namespace corvela::platform

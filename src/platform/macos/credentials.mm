@@ -42,11 +42,15 @@ Result<Owned<SecKeychainItemRef>> find_item(const CredentialName& name, UInt32* 
     return Owned<SecKeychainItemRef>{item};
 }
 
-Result<> add_item(const CredentialName& name, std::string_view password) {
+Result<OSStatus> add_item(const CredentialName& name, std::string_view password) {
     const auto keychain = TRY(default_keychain());
-    return outcome(SecKeychainAddGenericPassword(keychain.get(), length(name.service), name.service.data(),
-                                                 length(name.account), name.account.data(), length(password),
-                                                 password.data(), nullptr));
+    return SecKeychainAddGenericPassword(keychain.get(), length(name.service), name.service.data(),
+                                         length(name.account), name.account.data(), length(password), password.data(),
+                                         nullptr);
+}
+
+Result<> replace_password(const Owned<SecKeychainItemRef>& item, std::string_view password) {
+    return outcome(SecKeychainItemModifyAttributesAndData(item.get(), nullptr, length(password), password.data()));
 }
 
 }  // namespace
@@ -62,9 +66,13 @@ Result<std::optional<std::string>> read_credential(const CredentialName& name) {
 }
 
 Result<> write_credential(const CredentialName& name, std::string_view password) {
+    if (const auto item = TRY(find_item(name))) return replace_password(item, password);
+    const OSStatus added = TRY(add_item(name, password));
+    // Another process, or another thread, has added the item since it was looked for.
+    if (added != errSecDuplicateItem) return outcome(added);
     const auto item = TRY(find_item(name));
-    if (!item) return add_item(name, password);
-    return outcome(SecKeychainItemModifyAttributesAndData(item.get(), nullptr, length(password), password.data()));
+    if (!item) return outcome(added);
+    return replace_password(item, password);
 }
 
 Result<> delete_credential(const CredentialName& name) {

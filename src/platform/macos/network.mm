@@ -2,6 +2,7 @@
 
 #import <Security/Security.h>
 #import <SystemConfiguration/SystemConfiguration.h>
+#include <fmt/format.h>
 
 #include "platform/macos/foundation.h"
 
@@ -17,11 +18,34 @@ std::string exception_list(NSArray* hosts) {
     return replace_all(from_ns([hosts componentsJoinedByString:@","]), "*.", ".");
 }
 
-std::string pem_text(SecCertificateRef certificate) {
-    NSData* bytes = CFBridgingRelease(SecCertificateCopyData(certificate));
-    NSString* text = [bytes base64EncodedStringWithOptions:NSDataBase64Encoding64CharacterLineLength |
-                                                           NSDataBase64EncodingEndLineWithLineFeed];
-    return "-----BEGIN CERTIFICATE-----\n" + from_ns(text) + "\n-----END CERTIFICATE-----\n";
+constexpr std::string_view NOT_TRUSTED = "The update server's certificate is not trusted by this Mac";
+
+Result<NSArray*> certificates_of(const std::vector<std::string>& chain) {
+    NSMutableArray* certificates = [NSMutableArray array];
+    for (const auto& der : chain) {
+        NSData* bytes = [NSData dataWithBytes:der.data() length:der.size()];
+        SecCertificateRef certificate = SecCertificateCreateWithData(nullptr, (__bridge CFDataRef)bytes);
+        if (certificate == nullptr) return fail(std::string{NOT_TRUSTED} + ": it cannot be read.");
+        [certificates addObject:CFBridgingRelease(certificate)];
+    }
+    return certificates;
+}
+
+/// Evaluation may fetch intermediate certificates and revocation status over the network, so it blocks.
+Result<> evaluate_server(const std::vector<std::string>& chain, const std::string& host) {
+    @autoreleasepool {
+        NSArray* certificates = TRY(certificates_of(chain));
+        id policy = CFBridgingRelease(SecPolicyCreateSSL(true, (__bridge CFStringRef)to_ns(host)));
+        SecTrustRef created = nullptr;
+        if (SecTrustCreateWithCertificates((__bridge CFArrayRef)certificates, (__bridge CFTypeRef)policy, &created) !=
+            errSecSuccess)
+            return fail(std::string{NOT_TRUSTED} + ".");
+        id trust = CFBridgingRelease(created);
+        CFErrorRef refused = nullptr;
+        if (SecTrustEvaluateWithError((__bridge SecTrustRef)trust, &refused)) return {};
+        NSError* reason = CFBridgingRelease(refused);
+        return fail(fmt::format("{}: {}", NOT_TRUSTED, from_ns(reason.localizedDescription)));
+    }
 }
 
 }  // namespace
@@ -38,16 +62,11 @@ std::optional<HttpProxy> system_proxy() {
     }
 }
 
-Result<std::string> system_root_certificates() {
-    @autoreleasepool {
-        CFArrayRef copied = nullptr;
-        if (SecTrustCopyAnchorCertificates(&copied) != errSecSuccess)
-            return fail("The system's trusted certificates could not be read.");
-        NSArray* anchors = CFBridgingRelease(copied);
-        std::string text;
-        for (id anchor in anchors) text += pem_text((__bridge SecCertificateRef)anchor);
-        return text;
-    }
+// The Security framework decides, as it does for Safari: with the user's and the administrator's own roots and trust
+// settings, and those of configuration profiles.
+Result<> trust_system_store(HttpOptions& options) {
+    options.server_trust = evaluate_server;
+    return {};
 }
 
 }  // namespace corvela::platform

@@ -54,16 +54,15 @@ Result<Updater> Updater::make(Milliseconds timeout) {
     const config::BuildSettings& settings = config::settings();
     Url endpoint = TRY(or_fail(Url::parse(settings.update.endpoint), "This build has no valid address for updates."));
     TRY(require_https(endpoint));
-    std::string roots = TRY(platform::system_root_certificates());
-    return Updater{std::move(endpoint),
-                   {
-                       .timeout = timeout,
-                       .user_agent = "corvela-hub-updater/" + config::application().version,
-                       .proxy = platform::system_proxy(),
-                       .redirects = redirect_policy,
-                       .root_certificates = std::move(roots),
-                       .detour = settings.detour,
-                   }};
+    HttpOptions options{
+        .timeout = timeout,
+        .user_agent = "corvela-hub-updater/" + config::application().version,
+        .proxy = platform::system_proxy(),
+        .redirects = redirect_policy,
+        .detour = settings.detour,
+    };
+    TRY(platform::trust_system_store(options));
+    return Updater{std::move(endpoint), std::move(options)};
 }
 
 Result<std::optional<Update>> Updater::check() const {

@@ -25,6 +25,10 @@ struct HttpsDetour {
     std::string root_certificate;
 };
 
+/// Decides whether to trust a server's certificate chain for `host`: the certificates in DER, the server's own first,
+/// as the server sent them. A failure says why not.
+using ServerTrust = std::function<Result<>(const std::vector<std::string>& chain, const std::string& host)>;
+
 /// Decides one redirect from its target and the number of addresses that the chain has requested so far.
 using RedirectPolicy = std::function<Result<>(const Url& target, std::size_t requested)>;
 
@@ -39,6 +43,8 @@ struct HttpOptions {
     RedirectPolicy redirects{};
     /// PEM text, in place of the built-in public roots.
     std::optional<std::string> root_certificates{};
+    /// In place of any roots, this decides each server's chain. A detour's CA still comes first.
+    ServerTrust server_trust{};
     std::optional<HttpsDetour> detour{};
 };
 

@@ -1,6 +1,8 @@
 #include "support/http/transfer.hpp"
 
 #include <fmt/format.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <new>
@@ -32,6 +34,25 @@ curl_slist* to_list(const std::vector<std::string>& lines) {
     return list;
 }
 
+std::string der_of(X509* certificate) {
+    unsigned char* bytes = nullptr;
+    const int size = i2d_X509(certificate, &bytes);
+    if (size <= 0) return {};
+    std::string der(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    OPENSSL_free(bytes);
+    return der;
+}
+
+/// As the server sent it, its own certificate first.
+std::vector<std::string> der_chain(X509_STORE_CTX* chain) {
+    std::vector<std::string> certificates;
+    STACK_OF(X509)* sent = X509_STORE_CTX_get0_untrusted(chain);
+    for (int at = 0; sent != nullptr && at < sk_X509_num(sent); ++at)
+        certificates.push_back(der_of(sk_X509_value(sent, at)));
+    if (certificates.empty()) certificates.push_back(der_of(X509_STORE_CTX_get0_cert(chain)));
+    return certificates;
+}
+
 bool is_redirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -49,6 +70,7 @@ HttpTransfer::HttpTransfer(const HttpOptions& options, TrustStore& trust) : opti
 Result<> HttpTransfer::start(const HttpRequest& request, Milliseconds time_left) {
     stop();
     place_ = request.url.host + request.url.path;
+    host_ = request.url.host;
     TRY(set_request(request));
     TRY(set_limits(time_left));
     TRY(set_route(request.url));
@@ -71,6 +93,7 @@ void HttpTransfer::stop() {
     curl_multi_remove_handle(connections_.get(), request_.get());
     curl_easy_reset(request_.get());
     detail_.front() = '\0';
+    refusal_.reset();
     head_complete_ = false;
     paused_ = false;
     ended_.reset();
@@ -138,6 +161,13 @@ Result<> HttpTransfer::set_route(const Url& url) {
 }
 
 Result<> HttpTransfer::set_trust() {
+    if (options_.server_trust && !options_.detour) {
+        // The decider sees every chain, so no roots are needed.
+        TRY(set(CURLOPT_CAINFO, static_cast<const char*>(nullptr)));
+        TRY(set(CURLOPT_CAPATH, static_cast<const char*>(nullptr)));
+        TRY(set(CURLOPT_SSL_CTX_FUNCTION, &on_tls_setup_for_decider));
+        return set(CURLOPT_SSL_CTX_DATA, this);
+    }
     // Given no root at all, libcurl would fall back on the system's.
     const std::string_view root = trust_.first_root();
     curl_blob blob{const_cast<char*>(root.data()), root.size(), CURL_BLOB_NOCOPY};
@@ -200,12 +230,31 @@ Failure HttpTransfer::failure(std::string_view reason) const {
 Result<> HttpTransfer::outcome() const {
     const CURLcode code = ended_.value_or(CURLE_OK);
     if (code == CURLE_OK) return {};
+    if (refusal_) return failure(*refusal_);
     return failure(detail_.front() != '\0' ? detail_.data() : curl_easy_strerror(code));
 }
 
 CURLcode HttpTransfer::on_tls_setup(CURL* /*request*/, void* connection, void* trust) {
     const bool applied = static_cast<TrustStore*>(trust)->apply_to(static_cast<SSL_CTX*>(connection));
     return applied ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+}
+
+CURLcode HttpTransfer::on_tls_setup_for_decider(CURL* /*request*/, void* connection, void* self) {
+    SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(connection), &decide_chain, self);
+    return CURLE_OK;
+}
+
+/// Takes the place of OpenSSL's own verification. libcurl still checks the host name against the certificate.
+int HttpTransfer::decide_chain(X509_STORE_CTX* chain, void* self) {
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    const Result<> decided = transfer.options_.server_trust(der_chain(chain), transfer.host_);
+    if (!decided) {
+        transfer.refusal_ = decided.error();
+        X509_STORE_CTX_set_error(chain, X509_V_ERR_CERT_UNTRUSTED);
+        return 0;
+    }
+    X509_STORE_CTX_set_error(chain, X509_V_OK);
+    return 1;
 }
 
 std::size_t HttpTransfer::on_header(char* line, std::size_t /*unit*/, std::size_t size, void* self) {

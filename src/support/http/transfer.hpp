@@ -53,6 +53,8 @@ private:
     Result<> outcome() const;
 
     static CURLcode on_tls_setup(CURL* request, void* connection, void* trust);
+    static CURLcode on_tls_setup_for_decider(CURL* request, void* connection, void* self);
+    static int decide_chain(X509_STORE_CTX* chain, void* self);
     static std::size_t on_header(char* line, std::size_t unit, std::size_t size, void* self);
     static std::size_t on_body(char* bytes, std::size_t unit, std::size_t size, void* self);
 
@@ -65,6 +67,9 @@ private:
     std::array<char, CURL_ERROR_SIZE> detail_{};
 
     std::string place_;
+    std::string host_;
+    /// Why `options_.server_trust` refused the server of this request.
+    std::optional<std::string> refusal_;
     bool head_complete_ = false;
     bool paused_ = false;
     std::optional<CURLcode> ended_;

@@ -85,7 +85,20 @@ extern NSApplication* NSApp;
 - (void)beginSheetModalForWindow:(NSWindow*)window completionHandler:(void (^)(NSModalResponse))done;
 @end
 
+@interface NSRunningApplication : NSObject
+@end
+
+@interface NSWorkspaceOpenConfiguration : NSObject
+@property BOOL createsNewApplicationInstance;
+@property(copy) NSArray<NSString*>* arguments;
+@property(copy) NSDictionary<NSString*, NSString*>* environment;
++ (instancetype)configuration;
+@end
+
 @interface NSWorkspace : NSObject
 @property(class, readonly) NSWorkspace* sharedWorkspace;
 - (BOOL)openURL:(NSURL*)url;
+- (void)openApplicationAtURL:(NSURL*)url
+               configuration:(NSWorkspaceOpenConfiguration*)configuration
+           completionHandler:(void (^)(NSRunningApplication* started, NSError* error))done;
 @end

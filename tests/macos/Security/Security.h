@@ -3,15 +3,19 @@
 #include <CoreFoundation/CoreFoundation.h>
 
 using SecCertificateRef = struct SecCertificate*;
+using SecPolicyRef = struct SecPolicy*;
+using SecTrustRef = struct SecTrust*;
 using SecKeychainRef = struct SecKeychain*;
 using SecKeychainItemRef = struct SecKeychainItem*;
 struct SecKeychainAttributeList;
 
-enum : OSStatus { errSecSuccess, errSecItemNotFound };
+enum : OSStatus { errSecSuccess, errSecItemNotFound, errSecDuplicateItem };
 enum SecPreferencesDomain : int { kSecPreferencesDomainUser };
 
-CFDataRef SecCertificateCopyData(SecCertificateRef);
-OSStatus SecTrustCopyAnchorCertificates(CFArrayRef*);
+SecCertificateRef SecCertificateCreateWithData(CFAllocatorRef, CFDataRef);
+SecPolicyRef SecPolicyCreateSSL(Boolean, CFStringRef);
+OSStatus SecTrustCreateWithCertificates(CFTypeRef, CFTypeRef, SecTrustRef*);
+bool SecTrustEvaluateWithError(SecTrustRef, CFErrorRef*);
 
 [[deprecated]] OSStatus SecKeychainCopyDomainDefault(SecPreferencesDomain, SecKeychainRef*);
 [[deprecated]] OSStatus SecKeychainFindGenericPassword(CFTypeRef, UInt32, const char*, UInt32, const char*, UInt32*,

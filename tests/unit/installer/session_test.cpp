@@ -10,6 +10,7 @@
 #include "installer/diagnostics/session_probe.hpp"
 #include "installer/jobs/runtime_lock.hpp"
 #include "installer/launch/game_process.hpp"
+#include "platform/activity.hpp"
 #include "support/json.hpp"
 #include "support/units.hpp"
 #include "test_game.hpp"
@@ -127,9 +128,11 @@ TEST_F(Supervision, AGameThatIgnoresSigtermKeepsRunningWithAllThatItHolds) {
     EXPECT_GE(view.duration, 300ms);
     EXPECT_FALSE(BusyGuard::take("busy"));
     EXPECT_FALSE(lock_runtime(folder.path()));
+    EXPECT_TRUE(platform::user_activity_held());
 
     kill(static_cast<pid_t>(view.pid.value()), SIGKILL);
     EXPECT_EQ(end_of(session).phase, Failed);
+    EXPECT_FALSE(platform::user_activity_held());
     EXPECT_TRUE(all_free());
 }
 
