@@ -4,14 +4,16 @@ import { mkdir, readFile, realpath, rm, writeFile } from "node:fs/promises";
 import { join, resolve, sep } from "node:path";
 import { parseArgs } from "node:util";
 import application from "../config/application.json";
+import { checkBinaries } from "./binaries";
 import { OLDEST_MACOS } from "./bundle";
-import { embedLibraries } from "./libraries";
 import { makeRelease } from "./release";
 import { type ReleaseSettings, settingsProblems } from "./settings";
 import { Refusal, run } from "./tools";
 
 const PROJECT = await realpath(resolve(import.meta.dirname, ".."));
 const BUILD_FOLDER = join(PROJECT, "build/package");
+/** Outside the build folder, which each release makes afresh, so that the libraries are built once. */
+const MAC_LIBRARY_FOLDER = join(PROJECT, ".cache/vcpkg-installed");
 const RELEASE_FOLDER = join(PROJECT, "build/dist");
 
 const USAGE = `usage: ./dev package --secret-key FILE [OPTION...]
@@ -60,15 +62,37 @@ async function checkedSettings(file: string, secretKey: string): Promise<Release
   throw new Refusal(["This is not ready for a release (see docs/releasing.md):", ...problems].join("\n  "));
 }
 
+/**
+ * On macOS, vcpkg builds the libraries from vcpkg.json: static, for the oldest macOS, so that the bundle needs only what
+ * every Mac has. `./dev package` fetches vcpkg and names it in VCPKG_ROOT.
+ */
+function libraryOptions(): string[] {
+  if (process.platform !== "darwin") return [];
+  const vcpkg = process.env.VCPKG_ROOT;
+  if (!vcpkg) throw new Refusal("VCPKG_ROOT is not set: make the release with ./dev package.");
+  return [
+    `-DCMAKE_TOOLCHAIN_FILE=${join(vcpkg, "scripts/buildsystems/vcpkg.cmake")}`,
+    "-DVCPKG_TARGET_TRIPLET=arm64-osx-corvela",
+    `-DVCPKG_INSTALLED_DIR=${MAC_LIBRARY_FOLDER}`,
+  ];
+}
+
 /** From nothing, and from a copy of what was checked: no other build's settings can get into executable or page. */
 async function buildProduct(settings: ReleaseSettings): Promise<string> {
   const settingsFile = join(BUILD_FOLDER, "settings.json");
   await rm(BUILD_FOLDER, { recursive: true, force: true });
   await mkdir(BUILD_FOLDER, { recursive: true });
   await writeFile(settingsFile, JSON.stringify(settings));
-  await run("cmake", ["-S", PROJECT, "--preset=release", "-B", BUILD_FOLDER, `-DCORVELA_SETTINGS=${settingsFile}`]);
+  const configure = ["-S", PROJECT, "--preset=release", "-B", BUILD_FOLDER, `-DCORVELA_SETTINGS=${settingsFile}`];
+  await run("cmake", [...configure, ...libraryOptions()]);
   await run("cmake", ["--build", BUILD_FOLDER, "--target", "corvela-hub"]);
   return join(BUILD_FOLDER, "corvela-hub");
+}
+
+/** Apple silicon runs only signed code; without a Developer ID, the signature is ad hoc (docs/releasing.md). */
+async function finishForMacos(bundle: string, minimumMacos: string): Promise<void> {
+  for (const line of await checkBinaries(bundle, minimumMacos)) console.log(line);
+  await run("codesign", ["--force", "--sign", "-", bundle]);
 }
 
 async function main(): Promise<void> {
@@ -87,7 +111,7 @@ async function main(): Promise<void> {
     secretKey,
     notes,
     async finish(bundle) {
-      if (process.platform === "darwin") await embedLibraries(bundle, executable, minimumMacos);
+      if (process.platform === "darwin") await finishForMacos(bundle, minimumMacos);
       if (beforeArchive) await run(resolve(beforeArchive), [bundle]);
     },
   });
