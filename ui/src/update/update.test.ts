@@ -48,3 +48,12 @@ test("a changed update is announced, and installed by the next press", async () 
   expect(button("Updating…").disabled).toBe(true);
   expect(alerts()).toEqual([]);
 });
+
+test("the bottom of the window is kept free for the banner while it shows, and given back when it goes", async () => {
+  const reserved = () => document.documentElement.style.getPropertyValue("--update-banner-space");
+  const { handlers } = await announce("0.2.0");
+  expect(reserved()).toMatch(/^\d+px$/);
+  handlers.check_hub_update = () => null;
+  await advance(900_000);
+  expect(reserved()).toBe("");
+});
