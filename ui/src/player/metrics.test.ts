@@ -7,14 +7,14 @@ const values = (minecraft: object, language = "en-GB") =>
 
 test.each([
   [{}, /^—$/],
-  [{ playedSeconds: 59 }, /^< 1 min$/],
-  [{ playedSeconds: 3599, metrics: { playTimeSeconds: "many" } }, /^59 mins?$/],
-  [{ playedSeconds: 59, metrics: { playTimeSeconds: 3600 } }, /^1 hr 0 mins?$/],
+  [{ playedSeconds: 59 }, /^<\u00a01\u00a0min$/],
+  [{ playedSeconds: 3599, metrics: { playTimeSeconds: "many" } }, /^59\u00a0mins?$/],
+  [{ playedSeconds: 59, metrics: { playTimeSeconds: 3600 } }, /^1\u00a0hr 0\u00a0mins?$/],
 ])("the play time of %j", (minecraft, text) => {
   expect(values(minecraft)[0]).toMatch(text);
 });
 
 test("numbers follow the language, and zero is a number", () => {
   const metrics = { blocksMined: 48_213, distanceWalked: 1.5, mobsDefeated: "9", deaths: 0 };
-  expect(values({ metrics }, "cs-CZ").slice(1)).toEqual(["48\u00a0213", "1,5 m", "—", "0"]);
+  expect(values({ metrics }, "cs-CZ").slice(1)).toEqual(["48\u00a0213", "1,5\u00a0m", "—", "0"]);
 });

@@ -9,6 +9,10 @@ export interface Metric {
   Icon: LucideIcon;
 }
 
+/** A number and its unit stay on one line: a narrow tile breaks a value only between such pairs. */
+const UNIT_SPACE = "\u00a0";
+const joined = (text: string) => text.replace(/ /g, UNIT_SPACE);
+
 export function playerMetrics(player: PlayerRecord | null, language: string): Metric[] {
   const { metrics, playedSeconds } = player?.minecraft ?? {};
   const count = (value?: number | null, unit = "") =>
@@ -16,7 +20,7 @@ export function playerMetrics(player: PlayerRecord | null, language: string): Me
   return [
     { name: "Play time", value: playTime(metrics?.playTimeSeconds ?? playedSeconds ?? null, language), Icon: Clock },
     { name: "Blocks mined", value: count(metrics?.blocksMined), Icon: Pickaxe },
-    { name: "Distance walked", value: count(metrics?.distanceWalked, " m"), Icon: Footprints },
+    { name: "Distance walked", value: count(metrics?.distanceWalked, `${UNIT_SPACE}m`), Icon: Footprints },
     { name: "Mobs defeated", value: count(metrics?.mobsDefeated), Icon: Swords },
     { name: "Deaths", value: count(metrics?.deaths), Icon: Skull },
   ];
@@ -25,9 +29,9 @@ export function playerMetrics(player: PlayerRecord | null, language: string): Me
 function playTime(seconds: number | null, language: string): string {
   if (seconds === null) return NO_VALUE;
   const amount = (value: number, unit: "hour" | "minute") =>
-    value.toLocaleString(language, { style: "unit", unit, unitDisplay: "short" });
+    joined(value.toLocaleString(language, { style: "unit", unit, unitDisplay: "short" }));
   const minutes = Math.floor(seconds / 60);
   const hours = Math.floor(minutes / 60);
   if (hours > 0) return `${amount(hours, "hour")} ${amount(minutes % 60, "minute")}`;
-  return minutes > 0 ? amount(minutes, "minute") : `< ${amount(1, "minute")}`;
+  return minutes > 0 ? amount(minutes, "minute") : `<${UNIT_SPACE}${amount(1, "minute")}`;
 }
