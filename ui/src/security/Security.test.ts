@@ -1,6 +1,6 @@
 import { h } from "preact";
 import { expect, test, vi } from "vitest";
-import { advance, alerts, button, deferred, fakeCore, press, reply, show, texts } from "../testing";
+import { advance, alerts, button, deferred, fakeCore, never, press, reply, show, texts } from "../testing";
 import Security from "./Security";
 
 const SESSIONS = "GET /auth/sessions";
@@ -54,4 +54,12 @@ test("one failing list blanks both until the next good load", async () => {
   core.routes["GET /auth/audit"] = { events: [] };
   await advance(10_000);
   expect(texts("p")).toEqual(["No events"]);
+});
+
+test("a revocation frees the buttons when it ends, without waiting for the lists that follow it", async () => {
+  const core = await showSecurity("there");
+  Object.assign(core.routes, { "DELETE /auth/sessions/there": reply(204, ""), [SESSIONS]: never() });
+  await press("Revoke");
+  expect(core.seen(SESSIONS)).toHaveLength(2);
+  expect([button("Revoke").disabled, button("Revoke other sessions").disabled]).toEqual([false, false]);
 });

@@ -40,7 +40,8 @@ export function useSecurity() {
     setBusy(true);
     try {
       await api.json(sessionPath(id), () => null, { method: "DELETE", timeoutMs: TIMEOUT_MS, answer: "none" });
-      await poll.run();
+      // The lists follow at once, but the buttons do not wait for them: a slow list must not hold them.
+      poll.run();
     } catch (failure) {
       setError(String(failure));
     }
