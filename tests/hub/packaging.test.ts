@@ -6,7 +6,7 @@ import { checkBinaries, machOFiles, readLoadCommands, startProblems } from "../.
 import { ICON_FILES, OLDEST_MACOS } from "../../packaging/bundle";
 import { makeRelease, PLATFORM } from "../../packaging/release";
 import { settingsProblems } from "../../packaging/settings";
-import { PROJECT_FOLDER } from "../../sandbox/support/paths";
+import { BUILD_FOLDER, PROJECT_FOLDER } from "../../sandbox/support/paths";
 import { runTool } from "../../sandbox/support/run-tool";
 import { makeSigningKey } from "../../sandbox/world/updates";
 import { digest, test, type World } from "./harness";
@@ -133,9 +133,14 @@ test("finds every Mach-O file of a bundle by its first bytes", async ({ home }) 
   );
 });
 
+/** A build with the release's static libraries, rather than with Homebrew's, which are made for the newest macOS. */
+function hasReleaseLibraries(): boolean {
+  return readFileSync(join(BUILD_FOLDER, "CMakeCache.txt"), "utf8").includes("VCPKG_TARGET_TRIPLET:");
+}
+
 test("a bundle of the hub starts and answers", async ({ world, startHub, home }) => {
   const { bundle, executable } = await world.updates.installRunningVersion(join(home.path, "Applications"));
-  if (process.platform === "darwin") await checkBinaries(bundle, OLDEST_MACOS);
+  if (process.platform === "darwin" && hasReleaseLibraries()) await checkBinaries(bundle, OLDEST_MACOS);
   const hub = startHub({ executable });
   expect(await hub.call("runtime_status")).toMatchObject({ os: "macos", arch: "aarch64" });
   expect(await hub.call("check_hub_update")).toBeNull();
