@@ -18,8 +18,8 @@ export default defineConfig({
   build: {
     outDir: "../build/ui",
     emptyOutDir: true,
-    // The web view of macOS 11, the oldest system that the hub runs on.
-    target: "safari14.1",
+    // The web view of macOS 11.0 to 11.2, the oldest systems that the hub runs on; 11.3 brings Safari 14.1.
+    target: "safari14",
     modulePreload: { polyfill: false },
     // The style sheets name a default background picture, which a build need not have.
     rolldownOptions: { external: ["/backgrounds/background.png"] },

@@ -26,12 +26,21 @@ export function playerMetrics(player: PlayerRecord | null, language: string): Me
   ];
 }
 
+const UNIT_SYMBOLS = { hour: "h", minute: "min" };
+
+/** Such as "5 hr". The web view of macOS 11.0 to 11.2 knows no units, and refuses them; the symbols stand in. */
+function amount(value: number, unit: keyof typeof UNIT_SYMBOLS, language: string): string {
+  try {
+    return joined(value.toLocaleString(language, { style: "unit", unit, unitDisplay: "short" }));
+  } catch {
+    return `${value.toLocaleString(language)}${UNIT_SPACE}${UNIT_SYMBOLS[unit]}`;
+  }
+}
+
 function playTime(seconds: number | null, language: string): string {
   if (seconds === null) return NO_VALUE;
-  const amount = (value: number, unit: "hour" | "minute") =>
-    joined(value.toLocaleString(language, { style: "unit", unit, unitDisplay: "short" }));
   const minutes = Math.floor(seconds / 60);
   const hours = Math.floor(minutes / 60);
-  if (hours > 0) return `${amount(hours, "hour")} ${amount(minutes % 60, "minute")}`;
-  return minutes > 0 ? amount(minutes, "minute") : `<${UNIT_SPACE}${amount(1, "minute")}`;
+  if (hours > 0) return `${amount(hours, "hour", language)} ${amount(minutes % 60, "minute", language)}`;
+  return minutes > 0 ? amount(minutes, "minute", language) : `<${UNIT_SPACE}${amount(1, "minute", language)}`;
 }

@@ -81,7 +81,7 @@ async function exchange(path: string, { method, body }: Call, token: string | un
   return { ok, status, contentType: headers.get("Content-Type"), bytes: await response.arrayBuffer() };
 }
 
-// Safari 14.1 has neither AbortSignal.timeout nor AbortSignal.any, and an abort there carries no reason.
+// Safari 14 has neither AbortSignal.timeout nor AbortSignal.any, and an abort there carries no reason.
 async function withDeadline<T>({ timeoutMs, signal }: Call, work: (signal: AbortSignal) => Promise<T>): Promise<T> {
   const controller = new AbortController();
   const abort = () => controller.abort();

@@ -3,11 +3,12 @@ import { NO_VALUE } from "./text";
 
 const DAY = { year: "numeric", month: "numeric", day: "numeric" } as const;
 
+// Named by their parts: the web view of macOS 11.0 to 11.2 ignores `dateStyle` and `timeStyle`.
 const STYLES = {
   dateTime: { ...DAY, hour: "numeric", minute: "numeric", second: "numeric" },
-  shortDateTime: { dateStyle: "short", timeStyle: "short" },
+  shortDateTime: { year: "numeric", month: "2-digit", day: "2-digit", hour: "2-digit", minute: "2-digit" },
   day: DAY,
-  longDay: { dateStyle: "long" },
+  longDay: { year: "numeric", month: "long", day: "numeric" },
 } satisfies Record<string, Intl.DateTimeFormatOptions>;
 
 type Style = keyof typeof STYLES;
