@@ -15,6 +15,11 @@ test("the banner tells of a damaged update, then installs the sound one and rest
   const banner = app.find("aside", "Corvela Hub update available");
   const button = banner.byRole("button", "Update and restart Hub");
   expect(await banner.find("strong").text()).toBe(NEWER_VERSION);
+  // The page keeps clear of the banner, down to the window's smallest size: it covers none of its controls.
+  await app.resize(780, 650);
+  const clearance =
+    "return document.querySelector('.update-banner').getBoundingClientRect().top - document.querySelector('.footer').getBoundingClientRect().bottom;";
+  expect(await app.until(clearance)).toBeGreaterThanOrEqual(20);
 
   world.traffic.misbehave(update.url, fault.corrupt(), 1);
   await button.click();
