@@ -63,6 +63,10 @@ Result<> File::write(std::string_view bytes) const {
 }
 
 Result<> File::sync() const {
+    return os_result(uninterrupted([&] { return host::ordered_sync(descriptor_); }));
+}
+
+Result<> File::sync_to_medium() const {
     return os_result(uninterrupted([&] { return host::full_sync(descriptor_); }));
 }
 
@@ -89,6 +93,11 @@ Result<Pipe> Pipe::open() {
 Result<std::string> read_file(const Path& path, std::uint64_t limit) {
     const File file = TRY(File::open(path));
     return file.read_up_to(limit);
+}
+
+Result<> sync_to_medium(const Path& path) {
+    const File file = TRY(File::open(path));
+    return file.sync_to_medium();
 }
 
 Result<> write_file(const Path& path, std::string_view bytes) {

@@ -39,8 +39,11 @@ public:
     Result<std::string> read_up_to(std::uint64_t limit) const;
     /// Writes all of `bytes`.
     Result<> write(std::string_view bytes) const;
-    /// Flushes to the disk.
+    /// Flushes to the disk, so that the bytes come before anything written later, such as a rename. Where a set of
+    /// files is committed, one `sync_to_medium` after their `sync` puts them all on the medium.
     Result<> sync() const;
+    /// Flushes to the medium itself, with everything whose flush came before. It costs milliseconds on some disks.
+    Result<> sync_to_medium() const;
     Result<std::uint64_t> size() const;
     /// Takes the exclusive lock of the whole file without waiting. It lasts until this descriptor closes.
     bool try_lock() const;
@@ -61,6 +64,9 @@ struct Pipe {
 
 /// The file's bytes, cut off at `limit`.
 Result<std::string> read_file(const Path& path, std::uint64_t limit = NO_LIMIT);
+
+/// Opens a file or folder and flushes it, with all that was flushed before it, to the medium.
+Result<> sync_to_medium(const Path& path);
 
 /// Creates or truncates the file and writes it, without a flush.
 Result<> write_file(const Path& path, std::string_view bytes);

@@ -6,7 +6,11 @@
 /// Each reports failure as the call that it stands for does.
 namespace corvela::host {
 
-/// Flushes a file all the way to the medium. -1 and `errno` on failure.
+/// Flushes a file so that its bytes reach the disk before anything that is written after them: enough for a rename that
+/// follows. Cheap beside `full_sync`. -1 and `errno` on failure.
+int ordered_sync(int descriptor);
+
+/// Flushes a file, and every write that was ordered before it, all the way to the medium. -1 and `errno` on failure.
 int full_sync(int descriptor);
 
 /// Opens a pipe whose two ends close on exec. -1 and `errno` on failure.

@@ -26,10 +26,15 @@ PendingFile::~PendingFile() {
     if (!temporary_.empty()) std::ignore = remove_file(temporary_);
 }
 
-Result<> PendingFile::commit() {
-    TRY(file_.sync());
+Result<> PendingFile::commit(Flush flush) {
+    TRY(flush == Flush::ToMedium ? file_.sync_to_medium() : file_.sync());
+    return rename_into_place();
+}
+
+Result<> PendingFile::rename_into_place() {
     TRY(rename_path(temporary_, target_));
     temporary_.clear();
+    file_.close();
     return {};
 }
 

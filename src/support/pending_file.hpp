@@ -1,8 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
 #include "support/file.hpp"
 
 namespace corvela {
+
+/// How far a file is flushed before it takes its name.
+enum class Flush : std::uint8_t {
+    /// Its bytes reach the disk before its name does.
+    BeforeRename,
+    /// It reaches the medium, and so does everything flushed before it: the point where a set of files is committed.
+    ToMedium,
+};
 
 /// A file that is written under a temporary name, and removed unless it is committed. Its target is never seen half
 /// written.
@@ -16,8 +26,14 @@ public:
     ~PendingFile();
 
     Result<> write(std::string_view bytes) const { return file_.write(bytes); }
-    /// Flushes the file to the disk and gives it the target's name.
-    Result<> commit();
+    /// Flushes the file and gives it the target's name.
+    Result<> commit(Flush flush = Flush::BeforeRename);
+
+    /// The two halves of `commit`, for a writer that flushes on another thread.
+    Result<> sync() const { return file_.sync(); }
+    Result<> rename_into_place();
+
+    const Path& target() const { return target_; }
 
 private:
     PendingFile(File file, Path temporary, Path target);

@@ -4,7 +4,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 
-extern const int F_FULLFSYNC, POSIX_SPAWN_CLOEXEC_DEFAULT, POSIX_SPAWN_SETEXEC;
+extern const int F_FULLFSYNC, F_BARRIERFSYNC, POSIX_SPAWN_CLOEXEC_DEFAULT, POSIX_SPAWN_SETEXEC;
 extern const unsigned RENAME_SWAP;
 
 int posix_spawn_file_actions_addinherit_np(posix_spawn_file_actions_t*, int);

@@ -31,11 +31,11 @@ Result<std::uint64_t> size_of(const Json& entry, std::string_view missing) {
     return or_fail(as_unsigned(member(entry, "size")), missing);
 }
 
-Result<> write_metadata(const Path& root, std::string_view rel, std::string_view bytes) {
+Result<> write_metadata(const Path& root, std::string_view rel, std::string_view bytes, Flush flush) {
     const Path target = TRY(safe_join(root, rel));
     auto file = TRY(PendingFile::beside(target, ".corvela-meta-"));
     TRY(file.write(bytes));
-    return file.commit();
+    return file.commit(flush);
 }
 
 Result<Json> local_json(const Path& root, std::string_view rel) {

@@ -7,6 +7,7 @@
 
 #include "support/file.hpp"
 #include "support/json.hpp"
+#include "support/pending_file.hpp"
 #include "support/units.hpp"
 
 namespace corvela::installer {
@@ -27,7 +28,8 @@ Result<std::string> text(const Json& value, std::string_view key);
 Result<std::uint64_t> size_of(const Json& entry, std::string_view missing);
 
 /// Replaces a file below `root` whole, after a flush.
-Result<> write_metadata(const Path& root, std::string_view rel, std::string_view bytes);
+Result<> write_metadata(const Path& root, std::string_view rel, std::string_view bytes,
+                        Flush flush = Flush::BeforeRename);
 
 Result<Json> local_json(const Path& root, std::string_view rel);
 

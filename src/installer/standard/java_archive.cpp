@@ -50,7 +50,9 @@ Result<> record_checksum(const Path& runtime, std::string_view checksum) {
     const Path path = runtime / ".corvela-sha256";
     std::ignore = remove_file(path);  // the archive may have put a link here
     const File file = TRY(File::create_new(path));
-    return file.write(checksum);
+    TRY(file.write(checksum));
+    // The unpacked files are flushed already; this puts them on the medium before the swap.
+    return file.sync_to_medium();
 }
 
 Result<> swap_in(const Path& runtime, const Path& target, const Path& previous) {

@@ -28,7 +28,8 @@ Result<> write_installation_record(const Path& root) {
         {"platform", "macos-aarch64"},
         {"version", INSTALLATION_ID},
     };
-    return write_metadata(root, INSTALLATION_RECORD, pretty_json(record));
+    // Every game file has been flushed before; this puts them and the record on the medium together.
+    return write_metadata(root, INSTALLATION_RECORD, pretty_json(record), Flush::ToMedium);
 }
 
 }  // namespace corvela::installer

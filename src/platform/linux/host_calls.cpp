@@ -8,6 +8,12 @@
 
 namespace corvela::host {
 
+// Both reach the medium here. The data-only flush still carries the size that a new file needs, and a trace tells
+// the two apart.
+int ordered_sync(int descriptor) {
+    return fdatasync(descriptor);
+}
+
 int full_sync(int descriptor) {
     return fsync(descriptor);
 }

@@ -10,10 +10,24 @@
 
 namespace corvela::host {
 
-int full_sync(int descriptor) {
-    if (fcntl(descriptor, F_FULLFSYNC) != -1) return 0;
+namespace {
+
+/// A volume that knows neither of the flushes of its own gets the plain one.
+int flush_with(int descriptor, int command) {
+    if (fcntl(descriptor, command) != -1) return 0;
     const bool volume_lacks_it = errno == ENOTSUP || errno == ENOTTY || errno == EINVAL;
     return volume_lacks_it ? fsync(descriptor) : -1;
+}
+
+}  // namespace
+
+// The barrier keeps the drive from writing a later rename before these bytes, without emptying its cache.
+int ordered_sync(int descriptor) {
+    return flush_with(descriptor, F_BARRIERFSYNC);
+}
+
+int full_sync(int descriptor) {
+    return flush_with(descriptor, F_FULLFSYNC);
 }
 
 // No child can inherit the ends before they are marked, since every child is started with all others closed.
