@@ -113,12 +113,11 @@ Result<> exchange_paths(const Path& first, const Path& second) {
     return os_result(host::exchange(first.c_str(), second.c_str()));
 }
 
-Result<> copy_flushed(const Path& from, const Path& to) {
+Result<File> copy_to_new(const Path& from, const Path& to) {
     std::error_code error;
     fs::copy_file(from, to, error);
     TRY(outcome(error));
-    const File copy = TRY(File::open(to));
-    return copy.sync();
+    return File::open(to);
 }
 
 Result<> remove_file(const Path& path) {

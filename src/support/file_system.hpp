@@ -45,8 +45,8 @@ Result<> set_permissions(const Path& path, mode_t mode);
 Result<> rename_path(const Path& from, const Path& to);
 /// Swaps two entries of one volume atomically.
 Result<> exchange_paths(const Path& first, const Path& second);
-/// Copies a file to a new name and flushes the copy to the disk.
-Result<> copy_flushed(const Path& from, const Path& to);
+/// Copies a file to a new name, and answers the copy open for its flush.
+Result<File> copy_to_new(const Path& from, const Path& to);
 
 Result<> remove_file(const Path& path);
 /// Removes whatever is at `path` with all that it holds, following no symbolic link.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/file_system.hpp"
+#include "support/flush_pool.hpp"
 #include "support/tar_reader.hpp"
 #include "support/text.hpp"
 
@@ -52,21 +53,26 @@ bool climbs_behind_a_link(const Path& link, std::string_view target) {
 
 class Extraction {
 public:
-    Extraction(TarReader reader, const Path& folder, const TarRules& rules)
-        : reader_{std::move(reader)}, folder_{folder}, rules_{rules} {}
+    Extraction(TarReader reader, const Path& folder, const TarRules& rules, FlushPool& flushes)
+        : reader_{std::move(reader)}, folder_{folder}, rules_{rules}, flushes_{flushes} {}
 
     Result<> run() {
-        while (const auto entry = TRY(reader_.next())) {
-            TRY(screen(*entry));
-            TRY(count(entry->size));
-            TRY(unpack(*entry));
-        }
+        TRY(flushes_.finish(unpack_all()));
         TRY(check_link_chains());
         for (const auto& [folder, permissions] : folder_permissions_) TRY(set_permissions(folder, permissions));
         return {};
     }
 
 private:
+    Result<> unpack_all() {
+        while (const auto entry = TRY(reader_.next())) {
+            TRY(screen(*entry));
+            TRY(count(entry->size));
+            TRY(unpack(*entry));
+        }
+        return {};
+    }
+
     Result<> screen(const TarEntry& entry) const {
         if (!is_downward(entry.path)) return fail(rules_.refusals.unsafe_path);
         if (entry.kind == EntryKind::Other) return fail(rules_.refusals.unsupported_type);
@@ -111,10 +117,10 @@ private:
     }
 
     Result<> write_content(const Path& path, mode_t permissions) {
-        const File file = TRY(File::create_new(path, 0600));
+        File file = TRY(File::create_new(path, 0600));
         TRY(reader_.copy_content(file));
         TRY(set_permissions(path, permissions));
-        return file.sync();
+        return flushes_.flush(std::move(file));
     }
 
     /// Only now can this be known: a link may pass through one that came later in the archive.
@@ -127,6 +133,8 @@ private:
     TarReader reader_;
     const Path& folder_;
     const TarRules& rules_;
+    /// The next entry is read while the last ones are flushed.
+    FlushPool& flushes_;
     std::uint64_t total_size_ = 0;
     std::vector<std::pair<Path, std::string>> links_;
     /// Applied last, and children first, because a folder may shut its owner out.
@@ -138,12 +146,14 @@ private:
 Result<> extract_tar_file(const Path& archive, const Path& folder, const TarRules& rules) {
     const File file = TRY(File::open(archive));
     TarReader reader = TRY(TarReader::over(file));
-    return Extraction{std::move(reader), folder, rules}.run();
+    FlushPool flushes = TRY(FlushPool::start());
+    return Extraction{std::move(reader), folder, rules, flushes}.run();
 }
 
 Result<> extract_tar_bytes(std::string_view archive, const Path& folder, const TarRules& rules) {
     TarReader reader = TRY(TarReader::over(archive));
-    return Extraction{std::move(reader), folder, rules}.run();
+    FlushPool flushes = TRY(FlushPool::start());
+    return Extraction{std::move(reader), folder, rules, flushes}.run();
 }
 
 }  // namespace corvela

@@ -9,6 +9,7 @@ import {
   writeFileSync,
 } from "node:fs";
 import { join } from "node:path";
+import { isDeepStrictEqual } from "node:util";
 import { describe, expect } from "vitest";
 import {
   type Document,
@@ -22,6 +23,7 @@ import {
   tarGz,
   test,
   type World,
+  waitFor,
 } from "./harness";
 import { expectMods, failedInstall, holds, leftovers, RELEASE_RECORD } from "./harness/install";
 
@@ -156,7 +158,11 @@ describe("a sound world", () => {
       await Promise.race([hold.reached, installed]);
       expect(await hub.failure("runtime_install")).toBe("Instalace již probíhá");
       expect(await other.failure("runtime_install")).toBe("Herní prostředí právě používá jiný proces");
-      expect(await hub.call("runtime_install_progress")).toMatchObject(progress);
+      // A file counts once it has its name, which its flush may still hold up.
+      await waitFor(`${progress.phase} at ${progress.current}`, async () => {
+        const { phase, current, total } = await hub.call("runtime_install_progress");
+        return isDeepStrictEqual({ phase, current, total }, progress);
+      });
       hold.end();
     }
     await installed;

@@ -1,5 +1,5 @@
-// Kills the hub, or fails the call for want of space, at each rename and each flush of the three swaps. strace does it
-// from outside, so the executable has no hook for it.
+// Kills the hub, or fails the call for want of space, at each rename and each flush of the three swaps and of a cold
+// install. strace does it from outside, so the executable has no hook for it.
 
 import { cpSync, existsSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { join } from "node:path";
@@ -17,7 +17,7 @@ import {
   updateAndRestart,
   type World,
 } from "./harness";
-import { RELEASE_RECORD } from "./harness/install";
+import { holds, RELEASE_RECORD } from "./harness/install";
 
 /** One swap of an old thing for a new one, ready to be run. */
 interface Swap {
@@ -83,15 +83,96 @@ const SWAPS: Record<string, Prepare> = {
 
 const INJECTIONS = { "a kill": "signal=KILL", "a full disk": "error=ENOSPC" };
 const RENAMES_AND_FLUSHES = "/^(rename(at2?)?|f(data)?sync)$";
+const FLUSHES = /^f(data)?sync$/;
+/** Files that are written under these names and then renamed to their own. */
+const TEMPORARY_FILE = /\/(\.corvela-(part|meta)-[^/]*|\.[^/]*\.tmp)$/;
 
-/** strace numbers the calls of each name in each thread apart, so "fsync 3" is one call only if one thread makes all. */
-function callsIn(trace: string): { name: string; number: number }[] {
-  const calls = [...trace.matchAll(/^(\d+) +(\w+)\(/gm)].map(([, thread, name = ""]) => ({ thread, name }));
-  expect(new Set(calls.map(({ thread }) => thread)).size, "threads that rename or flush").toBe(1);
-  return calls.map(({ name }, index) => ({
-    name,
-    number: calls.slice(0, index + 1).filter((call) => call.name === name).length,
-  }));
+interface Call {
+  thread: string;
+  name: string;
+  /** The paths that it names, or those of its descriptors. */
+  paths: string[];
+  succeeded: boolean;
+}
+
+/** The calls of a trace made with -f and -y, each once, with a call that another thread interrupted made whole. */
+function callsIn(trace: string): Call[] {
+  const calls: Call[] = [];
+  const unfinished = new Map<string, Call>();
+  for (const line of trace.split("\n")) {
+    const resumed = /^(\d+) +<\.\.\. \w+ resumed>.*= (-?\d+)/.exec(line);
+    if (resumed) {
+      const [, thread = "", result] = resumed;
+      const call = unfinished.get(thread);
+      if (call) call.succeeded = result === "0";
+      unfinished.delete(thread);
+      continue;
+    }
+    const started = /^(\d+) +(\w+)\((.*)$/.exec(line);
+    if (!started) continue;
+    const [, thread = "", name = "", rest = ""] = started;
+    // A rename's paths are quoted; a flush's file is shown by its descriptor.
+    const quoted = [...rest.matchAll(/"([^"]*)"/g)].map(([, path = ""]) => path);
+    const paths = quoted.length > 0 ? quoted : [...rest.matchAll(/<(\/[^>]*)>/g)].map(([, path = ""]) => path);
+    const call = { thread, name, paths, succeeded: / = 0$/.test(rest) };
+    calls.push(call);
+    if (rest.endsWith("<unfinished ...>")) unfinished.set(thread, call);
+  }
+  return calls;
+}
+
+/**
+ * The calls at which a fault can be placed. strace counts the calls of each name in each thread apart, so "fsync 3"
+ * is the third in every thread. The hub hands each flush to a thread by its place in line, so the same calls come in
+ * the same threads every time.
+ */
+function faultPoints(trace: string): { name: string; number: number }[] {
+  const counts = new Map<string, number>();
+  const points = new Map<string, { name: string; number: number }>();
+  for (const { thread, name } of callsIn(trace)) {
+    const number = (counts.get(`${thread} ${name}`) ?? 0) + 1;
+    counts.set(`${thread} ${name}`, number);
+    points.set(`${name} ${number}`, { name, number });
+  }
+  return [...points.values()];
+}
+
+/** The temporary files that took their final names without their bytes having been flushed first. */
+function renamedUnflushed(trace: string): string[] {
+  const flushed = new Set<string>();
+  const unflushed: string[] = [];
+  for (const { name, paths, succeeded } of callsIn(trace)) {
+    if (!succeeded) continue;
+    if (FLUSHES.test(name)) flushed.add(paths[0] ?? "");
+    const [from = ""] = paths;
+    if (name.startsWith("rename") && TEMPORARY_FILE.test(from) && !flushed.has(from)) unflushed.push(from);
+  }
+  return unflushed;
+}
+
+/** Whether a successful rename follows the first call that failed. */
+function renamesAfterAFailure(trace: string): boolean {
+  const calls = callsIn(trace);
+  const failed = calls.findIndex(({ succeeded }) => !succeeded);
+  return failed !== -1 && calls.slice(failed).some(({ name, succeeded }) => name.startsWith("rename") && succeeded);
+}
+
+/** Runs the hub under strace, and answers the hub's error string (an `Error` if it died) and the trace. */
+async function underStrace(
+  startHub: (options: HubOptions) => Hub,
+  traceFile: string,
+  work: (hub: Hub) => Promise<unknown>,
+  { killed = false, hubOptions = {}, straceOptions = [] as string[] } = {},
+) {
+  const wrapper = ["strace", "-f", "-y", "-o", traceFile, "-e", `trace=${RENAMES_AND_FLUSHES}`, ...straceOptions];
+  const hub = startHub({ ...hubOptions, wrapper, mayDie: killed });
+  const failure = await work(hub)
+    .then(
+      () => undefined,
+      (reason: unknown) => reason,
+    )
+    .finally(() => hub.close());
+  return { failure, trace: readFileSync(traceFile, "utf8") };
 }
 
 function hasSanitizers(): boolean {
@@ -122,12 +203,7 @@ test.concurrent.for(CASES)(
     async function attempt(...straceOptions: string[]) {
       removeFolder(folder);
       cpSync(original, folder, { recursive: true, verbatimSymlinks: true });
-      const wrapper = ["strace", "-f", "-o", traceFile, "-e", `trace=${RENAMES_AND_FLUSHES}`, ...straceOptions];
-      const failure = await withHub({ wrapper, mayDie: killed }, work).then(
-        () => undefined,
-        (reason: unknown) => reason,
-      );
-      return { failure, trace: readFileSync(traceFile, "utf8") };
+      return underStrace(startHub, traceFile, work, { killed, hubOptions, straceOptions });
     }
 
     const state = async (hub: Hub, afterKill = false) => fingerprint(await inForce(hub, afterKill));
@@ -138,10 +214,13 @@ test.concurrent.for(CASES)(
     const replaced = await withHub({}, state);
     expect(replaced).not.toEqual(old);
 
-    for (const { name, number } of callsIn(clean.trace)) {
+    expect(renamedUnflushed(clean.trace)).toEqual([]);
+
+    for (const { name, number } of faultPoints(clean.trace)) {
       const where = `at ${name} ${number}`;
       const { failure, trace } = await attempt("-e", `inject=${name}:${injection}:when=${number}`);
       expect(trace, where).toContain(killed ? "killed by SIGKILL" : "(INJECTED)");
+      expect(renamedUnflushed(trace), where).toEqual([]);
       if (killed) expect(failure, where).toBeInstanceOf(Error);
       else if (failure !== undefined) expect(failure, where).toBe("No space left on device");
 
@@ -152,6 +231,78 @@ test.concurrent.for(CASES)(
         if (work === install || isDeepStrictEqual(left, old)) await work(next);
         expect(await state(next), `after the next run, ${where}`).toEqual(replaced);
       });
+    }
+  },
+);
+
+/** What a first install leaves in force: the game, its Java and its record. A crash may leave temporary files. */
+function installation(hub: Hub) {
+  const record = hub.path("installed-release.json");
+  const named = (entries: Record<string, string>) =>
+    Object.fromEntries(Object.entries(entries).filter(([name]) => !TEMPORARY_FILE.test(`/${name}`)));
+  return {
+    game: named(fingerprint(hub.path("game"))),
+    java: fingerprint(hub.path("java/temurin-21")),
+    record: existsSync(record) && readFileSync(record, "utf8"),
+  };
+}
+
+test.concurrent.for(Object.entries(INJECTIONS))(
+  "a cold install survives %s at each rename and flush",
+  { timeout: 300_000 },
+  async ([, injection], { world, home, startHub, skip }) => {
+    skip(process.platform !== "linux", "strace is Linux's");
+    skip(hasSanitizers(), "the sanitizers cannot run under strace");
+    const killed = injection === INJECTIONS["a kill"];
+    const traceFile = join(home.path, "trace");
+    const freshStart = () => removeFolder(home.dataRoot);
+    const { files, fabric } = world.standard;
+    const gameFiles = files.filter(({ path }) => !/natives-(linux|windows)/.test(path) && path !== fabric.profile.path);
+    const inGame = (path: string) => join(home.dataRoot, "game", path);
+
+    const clean = await underStrace(startHub, traceFile, install);
+    expect(clean.failure).toBeUndefined();
+    expect(renamedUnflushed(clean.trace)).toEqual([]);
+    // Each file is flushed in order; only the three commits wait for the medium: the Java, the record and the pack.
+    const calls = callsIn(clean.trace);
+    const full = calls
+      .filter(({ name }) => name === "fsync")
+      .map(({ paths: [path = ""] }) => path.slice(home.dataRoot.length));
+    expect(full).toEqual([
+      expect.stringMatching(/^\/java\/\.extract-[^/]+\/[^/]+\/\.corvela-sha256$/),
+      expect.stringMatching(/^\/\.corvela-meta-[^/]+$/),
+      expect.stringMatching(/^\/game\/\.corvela-modpack-transaction\/ready\/\.corvela-meta-[^/]+$/),
+    ]);
+    expect(calls.filter(({ name }) => name === "fdatasync").length).toBeGreaterThan(gameFiles.length);
+    expect(faultPoints(clean.trace).length, "places for a fault").toBeGreaterThan(30);
+    const installed = installation(startHub({}));
+
+    for (const { name, number } of faultPoints(clean.trace)) {
+      const where = `at ${name} ${number}`;
+      freshStart();
+      const straceOptions = ["-e", `inject=${name}:${injection}:when=${number}`];
+      const { failure, trace } = await underStrace(startHub, traceFile, install, { killed, straceOptions });
+      expect(trace, where).toContain(killed ? "killed by SIGKILL" : "(INJECTED)");
+      if (killed) expect(failure, where).toBeInstanceOf(Error);
+      else expect(failure, where).toBe("No space left on device");
+      expect(renamedUnflushed(trace), where).toEqual([]);
+      expect(renamesAfterAFailure(trace), where).toBe(false);
+      // A file under its own name is whole, and the record stands only beside the whole game.
+      const torn = gameFiles.filter(({ path, body }) => existsSync(inGame(path)) && !holds(inGame(path), body));
+      expect(
+        torn.map(({ path }) => path),
+        where,
+      ).toEqual([]);
+      if (existsSync(join(home.dataRoot, "installed-release.json")))
+        expect(gameFiles.filter(({ path }) => !existsSync(inGame(path))).length, where).toBe(0);
+
+      const next = startHub({});
+      try {
+        await install(next);
+        expect(installation(next), `after the next install, ${where}`).toEqual(installed);
+      } finally {
+        await next.close();
+      }
     }
   },
 );

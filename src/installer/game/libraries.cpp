@@ -60,12 +60,11 @@ std::string pinned_library_digest(std::string_view name) {
     return config::pin_of(config::settings().pins.fabric_libraries, name);
 }
 
-Result<> fabric_library(const HttpClient& client, const Path& game, const Json& entry) {
+Result<> fabric_library(FlushPool& pool, const HttpClient& client, const Path& game, const Json& entry) {
     const std::string path = TRY(coordinate(TRY(text(entry, "name"))));
     const std::string url = TRY(fabric_library_url(entry, path));
     const std::string digest = TRY(best_checksum(client, entry, url));
-    TRY(download(client, game, library_path(path), url, digest, as_unsigned(member(entry, "size"))));
-    return {};
+    return download(pool, client, game, library_path(path), url, digest, as_unsigned(member(entry, "size")));
 }
 
 }  // namespace corvela::installer

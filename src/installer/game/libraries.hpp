@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "support/file.hpp"
+#include "support/flush_pool.hpp"
 #include "support/http/client.hpp"
 #include "support/json.hpp"
 
@@ -25,6 +26,6 @@ Result<std::string> fabric_library_url(const Json& entry, std::string_view repos
 std::string pinned_library_digest(std::string_view name);
 
 /// Downloads a library of a Fabric profile into the game folder, with the best checksum on offer.
-Result<> fabric_library(const HttpClient& client, const Path& game, const Json& entry);
+Result<> fabric_library(FlushPool& pool, const HttpClient& client, const Path& game, const Json& entry);
 
 }  // namespace corvela::installer

@@ -42,13 +42,12 @@ Result<ModManifest> fetch_manifest(std::string_view path) {
     return read_valid_manifest(body);
 }
 
-Result<> mod_download(const HttpClient& client, const Path& destination, const ModEntry& entry) {
+Result<File> mod_download(const HttpClient& client, const Path& destination, const ModEntry& entry) {
     HttpResponse response = TRY(request_mod(client, entry));
-    const File file = TRY(File::create_new(destination));
+    File file = TRY(File::create_new(destination));
     add_downloaded_bytes(TRY(copy_body(std::move(response), file, entry.size + 1)));
-    TRY(file.sync());
     if (!mod_verified(destination, entry)) return fail("Nesouhlasí kontrolní součet nebo velikost modu");
-    return {};
+    return file;
 }
 
 }  // namespace corvela::installer

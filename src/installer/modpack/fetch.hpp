@@ -14,7 +14,8 @@ inline constexpr std::string_view OLVARIN_PACK_PATH = "/corvela/downloads/olvari
 /// The validated manifest at a path on the Core API's origin.
 Result<ModManifest> fetch_manifest(std::string_view path);
 
-/// Downloads an entry of a validated manifest into a new file, which the caller discards after a failure.
-Result<> mod_download(const HttpClient& client, const Path& destination, const ModEntry& entry);
+/// Downloads an entry of a validated manifest into a new file, which the caller discards after a failure. The file
+/// is checked, and answered open for its flush.
+Result<File> mod_download(const HttpClient& client, const Path& destination, const ModEntry& entry);
 
 }  // namespace corvela::installer

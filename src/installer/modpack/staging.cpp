@@ -14,9 +14,16 @@
 #include "installer/modpack/report.hpp"
 #include "installer/net/clients.hpp"
 #include "support/file_system.hpp"
+#include "support/flush_pool.hpp"
 
 namespace corvela::installer {
 namespace {
+
+/// A cache file takes its name only once its bytes are on the disk.
+Result<> download_flushed(const HttpClient& client, const Path& temporary, const ModEntry& entry) {
+    const File file = TRY(mod_download(client, temporary, entry));
+    return file.sync();
+}
 
 /// The entry's file in the cache, which outlasts packs and repairs and only ever holds verified files.
 Result<Path> cached_mod(const HttpClient& client, const Path& root, const ModEntry& entry) {
@@ -28,7 +35,7 @@ Result<Path> cached_mod(const HttpClient& client, const Path& root, const ModEnt
     TRY(create_folders(cached.parent_path()));
     const Path temporary = cached.parent_path() / fmt::format(".{}-{}.tmp", entry.filename, getpid());
     if (is_plain_file(temporary)) TRY(remove_file(temporary));
-    if (const auto downloaded = mod_download(client, temporary, entry); !downloaded) {
+    if (const auto downloaded = download_flushed(client, temporary, entry); !downloaded) {
         std::ignore = remove_file(temporary);
         return fail(fmt::format("{} · {}", rel, downloaded.error()));
     }
@@ -36,12 +43,25 @@ Result<Path> cached_mod(const HttpClient& client, const Path& root, const ModEnt
     return cached;
 }
 
-Result<> stage_mod(const HttpClient& client, const PackFolders& folders, const ModEntry& entry, bool use_cache) {
+/// The staged file, still to be flushed.
+Result<File> stage_mod(const HttpClient& client, const PackFolders& folders, const ModEntry& entry, bool use_cache) {
     const Path destination = TRY(safe_join(folders.ready, entry.filename));
     const Path installed = TRY(safe_join(folders.mods, entry.filename));
-    if (mod_verified(installed, entry)) return copy_flushed(installed, destination);
-    if (use_cache) return copy_flushed(TRY(cached_mod(client, folders.root, entry)), destination);
+    if (mod_verified(installed, entry)) return copy_to_new(installed, destination);
+    if (use_cache) return copy_to_new(TRY(cached_mod(client, folders.root, entry)), destination);
     return mod_download(client, destination, entry);
+}
+
+/// Each file is flushed while the next is fetched; a step counts once its flush is done.
+Result<> stage_all(const HttpClient& client, const ModManifest& manifest, const PackFolders& folders) {
+    FlushPool flushes = TRY(FlushPool::start());
+    const bool use_cache = manifest.minecraft_version == OLVARIN_RELEASE.minecraft;
+    const auto staged = [&]() -> Result<> {
+        for (const ModEntry& entry : manifest.files)
+            TRY(flushes.flush(TRY(stage_mod(client, folders, entry, use_cache)), step));
+        return {};
+    };
+    return flushes.finish(staged());
 }
 
 Result<> swap_in(const PackFolders& folders) {
@@ -54,14 +74,11 @@ Result<> swap_in(const PackFolders& folders) {
 
 Result<> stage_client_pack(const ModManifest& manifest, const PackFolders& folders) {
     const HttpClient client = mod_client();
-    const bool use_cache = manifest.minecraft_version == OLVARIN_RELEASE.minecraft;
     phase("Aktualizace herního balíčku", manifest.files.size());
-    for (const ModEntry& entry : manifest.files) {
-        TRY(stage_mod(client, folders, entry, use_cache));
-        step();
-    }
+    TRY(stage_all(client, manifest, folders));
     if (!TRY(mod_report(folders.ready, manifest.files)).ok) return fail("Herní balíček nebyl ověřen");
-    TRY(write_metadata(folders.ready, RECEIPT_NAME, receipt_text(manifest)));
+    // The staged files are flushed; the receipt puts them on the medium with it, before the swap.
+    TRY(write_metadata(folders.ready, RECEIPT_NAME, receipt_text(manifest), Flush::ToMedium));
     return swap_in(folders);
 }
 

@@ -28,6 +28,51 @@ Result<FileDigest> stream_download(HttpResponse response, const PendingFile& fil
     }
 }
 
+struct Artifact {
+    std::string url;
+    std::string sha1;
+    std::uint64_t size;
+};
+
+Result<Artifact> read_artifact(const Json& entry) {
+    std::string url = TRY(text(entry, "url"));
+    std::string sha1 = TRY(text(entry, "sha1"));
+    const std::uint64_t size = TRY(size_of(entry, "Chybí velikost"));
+    return Artifact{std::move(url), std::move(sha1), size};
+}
+
+/// A file that a download is to make, once what is expected of it is known to be of a usable form.
+struct Wanted {
+    Path target;
+    std::string_view rel;
+    std::string_view url;
+    std::string_view expected;
+    std::optional<std::uint64_t> size;
+    DigestKind kind;
+};
+
+Result<Wanted> wanted(const Path& root, std::string_view rel, std::string_view url, std::string_view expected,
+                      std::optional<std::uint64_t> size) {
+    const auto kind = digest_kind(expected);
+    if (!kind || size.value_or(FILE_LIMIT) > FILE_LIMIT) return fail("Neplatná velikost nebo hash");
+    return Wanted{TRY(safe_join(root, rel)), rel, url, expected, size, *kind};
+}
+
+bool is_in_place(const Wanted& file) {
+    return verified(file.target, file.expected, file.size);
+}
+
+/// The body, checked, in a temporary file beside the target that has yet to be flushed.
+Result<PendingFile> fetch_verified(const HttpClient& client, const Wanted& wanted) {
+    auto file = TRY(PendingFile::beside(wanted.target, ".corvela-part-"));
+    HttpResponse response = TRY(get(client, wanted.url));
+    const auto limit = wanted.size.value_or(FILE_LIMIT);
+    const FileDigest received = TRY(stream_download(std::move(response), file, wanted.kind, limit));
+    if (!digest_matches(received, wanted.expected, wanted.size))
+        return fail(fmt::format("Nesouhlasí integrita souboru {}", wanted.rel));
+    return file;
+}
+
 }  // namespace
 
 Result<HttpResponse> get(const HttpClient& client, std::string_view url) {
@@ -52,25 +97,27 @@ Result<Json> json(const HttpClient& client, std::string_view url) {
 
 Result<Path> download(const HttpClient& client, const Path& root, std::string_view rel, std::string_view url,
                       std::string_view expected, std::optional<std::uint64_t> size) {
-    const auto kind = digest_kind(expected);
-    const std::uint64_t limit = size.value_or(FILE_LIMIT);
-    if (!kind || limit > FILE_LIMIT) return fail("Neplatná velikost nebo hash");
-    Path target = TRY(safe_join(root, rel));
-    if (verified(target, expected, size)) return target;
+    Wanted file = TRY(wanted(root, rel, url, expected, size));
+    if (!is_in_place(file)) TRY(TRY(fetch_verified(client, file)).commit());
+    return std::move(file.target);
+}
 
-    auto file = TRY(PendingFile::beside(target, ".corvela-part-"));
-    HttpResponse response = TRY(get(client, url));
-    const FileDigest received = TRY(stream_download(std::move(response), file, *kind, limit));
-    if (!digest_matches(received, expected, size)) return fail(fmt::format("Nesouhlasí integrita souboru {}", rel));
-    TRY(file.commit());
-    return target;
+Result<> download(FlushPool& pool, const HttpClient& client, const Path& root, std::string_view rel,
+                  std::string_view url, std::string_view expected, std::optional<std::uint64_t> size) {
+    const Wanted file = TRY(wanted(root, rel, url, expected, size));
+    if (pool.holds(file.target) || is_in_place(file)) return {};
+    return pool.rename_after_flush(TRY(fetch_verified(client, file)));
 }
 
 Result<Path> artifact(const HttpClient& client, const Path& root, std::string_view rel, const Json& entry) {
-    const std::string url = TRY(text(entry, "url"));
-    const std::string sha1 = TRY(text(entry, "sha1"));
-    const std::uint64_t size = TRY(size_of(entry, "Chybí velikost"));
-    return download(client, root, rel, url, sha1, size);
+    const Artifact wanted = TRY(read_artifact(entry));
+    return download(client, root, rel, wanted.url, wanted.sha1, wanted.size);
+}
+
+Result<> artifact(FlushPool& pool, const HttpClient& client, const Path& root, std::string_view rel,
+                  const Json& entry) {
+    const Artifact wanted = TRY(read_artifact(entry));
+    return download(pool, client, root, rel, wanted.url, wanted.sha1, wanted.size);
 }
 
 }  // namespace corvela::installer

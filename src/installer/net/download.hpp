@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "support/file.hpp"
+#include "support/flush_pool.hpp"
 #include "support/http/client.hpp"
 #include "support/json.hpp"
 
@@ -25,7 +26,13 @@ Result<Json> json(const HttpClient& client, std::string_view url);
 Result<Path> download(const HttpClient& client, const Path& root, std::string_view rel, std::string_view url,
                       std::string_view expected, std::optional<std::uint64_t> size = std::nullopt);
 
+/// `download`, except that the file takes its name in `pool`, after its flush and after every file that was handed to
+/// `pool` before it. A file that waits there already is not fetched again.
+Result<> download(FlushPool& pool, const HttpClient& client, const Path& root, std::string_view rel,
+                  std::string_view url, std::string_view expected, std::optional<std::uint64_t> size);
+
 /// `download` for a vendor's download entry: {"url", "sha1", "size"}.
 Result<Path> artifact(const HttpClient& client, const Path& root, std::string_view rel, const Json& entry);
+Result<> artifact(FlushPool& pool, const HttpClient& client, const Path& root, std::string_view rel, const Json& entry);
 
 }  // namespace corvela::installer
