@@ -59,7 +59,8 @@ Result<std::optional<TarEntry>> TarReader::next() {
         .path = or_empty(archive_entry_pathname(entry)),
         .kind = kind_of(entry),
         .size = static_cast<std::uint64_t>(archive_entry_size(entry)),
-        .permissions = static_cast<mode_t>(archive_entry_perm(entry) & 0777),
+        // Nobody but the owner may change what an archive installs, whatever the archive says.
+        .permissions = static_cast<mode_t>(archive_entry_perm(entry) & 0755),
         .link_target = or_empty(archive_entry_symlink(entry)),
     };
 }

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 constexpr TarRules RULES{1000, {"path", "no target", "link", "type", "overflow", "too large", "escape"}};
 
-TEST(Tar, UnpacksFilesFoldersAndLinksWithTheirPermissions) {
+TEST(Tar, UnpacksFilesFoldersAndLinksWithTheirPermissionsButWritableByTheOwnerAlone) {
     const TempFolder folder;
     const std::string long_name = "top/" + std::string(150, 'n') + "/žluťoučký";
     const std::string archive = tar_gz({
@@ -24,6 +24,8 @@ TEST(Tar, UnpacksFilesFoldersAndLinksWithTheirPermissions) {
         link_entry("top/current", "bin"),
         link_entry("top/lib/through", "../current/tool"),
         {"top/other", "", AE_IFDIR},
+        {"top/open/", "", AE_IFDIR, 0777},
+        {"top/open/for-all", "", AE_IFREG, 0777},
     });
 
     ASSERT_THAT(extract_tar_bytes(archive, folder.path(), RULES), Succeeds());  // exactly the size limit
@@ -32,6 +34,8 @@ TEST(Tar, UnpacksFilesFoldersAndLinksWithTheirPermissions) {
     EXPECT_EQ(folder.read(long_name).size(), 989U);
     EXPECT_EQ(must(inspect(folder / "top/bin/tool")).permissions, 0711U);
     EXPECT_EQ(must(inspect(folder / "top")).permissions, 0750U);
+    EXPECT_EQ(must(inspect(folder / "top/open")).permissions, 0755U);
+    EXPECT_EQ(must(inspect(folder / "top/open/for-all")).permissions, 0755U);
     EXPECT_NE(must(inspect(folder.path())).permissions, 0U);
 }
 
