@@ -89,6 +89,17 @@ describe("checking", () => {
     expect(await hub.failure("check_hub_update")).toMatch(/certificate/i);
   });
 
+  test("speaks TLS as it was built to, whatever the machine's OpenSSL configuration says", async ({
+    home,
+    startHub,
+  }) => {
+    // Read, this leaves OpenSSL with no algorithm at all.
+    const config = join(home.path, "openssl.cnf");
+    writeFileSync(config, "openssl_conf = init\n[init]\nproviders = only\n[only]\nnull = null\n[null]\nactivate = 1\n");
+    const hub = startHub({ env: { OPENSSL_CONF: config } });
+    expect(await hub.call("check_hub_update")).toBeNull();
+  });
+
   test.for([
     { endpoint: "", message: "no valid address for updates" },
     { endpoint: "http://127.0.0.1/hub-update.json", message: "HTTPS only" },

@@ -23,6 +23,10 @@ constexpr std::size_t BUFFER_LIMIT = 4 * PIECE_SIZE;
 /// libcurl wakes up earlier for its own timers.
 constexpr Milliseconds LONGEST_WAIT = 1s;
 
+// Before anything else touches OpenSSL, which would otherwise read the machine's openssl.cnf (or OPENSSL_CONF's) and let
+// it change how this program speaks TLS. libcurl asks for the file too, but the first start decides.
+[[maybe_unused]] const bool OPENSSL_STARTED = OPENSSL_init_ssl(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) == 1;
+
 void initialise_once() {
     static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (code != CURLE_OK) throw std::runtime_error{curl_easy_strerror(code)};
