@@ -18,6 +18,9 @@ Result<> open_path(const Path& path);
 /// It need not exist yet.
 Result<Path> downloads_folder();
 
+/// Marks a file that the page has saved as downloaded, so that the system checks it before it is first opened.
+Result<> mark_as_downloaded(const Path& file);
+
 /// In milliseconds since the Unix epoch, as far as the volume keeps them.
 struct FileTimes {
     std::optional<std::int64_t> modified_ms;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <openssl/rand.h>
 
+#include <tuple>
+
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
 #include "shell/app_data.hpp"
@@ -10,6 +12,7 @@
 #include "shell/bridge.hpp"
 #include "shell/context.hpp"
 #include "support/encoding.hpp"
+#include "support/file_system.hpp"
 
 namespace corvela {
 
@@ -62,7 +65,11 @@ Answer save_clicked_attachment(const Arguments& args) {
     const std::string name = TRY(args.text("name"));
     const std::string address = TRY(args.text("address"));
     const Path downloads = TRY(platform::downloads_folder());
-    TRY(save_attachment(downloads, name, address));
+    const Path saved = TRY(save_attachment(downloads, name, address));
+    if (const auto marked = platform::mark_as_downloaded(saved); !marked) {
+        std::ignore = remove_file(saved);  // none that the system would not check
+        return fail(marked.error());
+    }
     return answer(nullptr);
 }
 

@@ -46,6 +46,11 @@ Result<Path> downloads_folder() {
     return chosen != nullptr ? Path{chosen} : Path{g_get_home_dir()} / "Downloads";
 }
 
+// Nothing on Linux checks a file by where it came from.
+Result<> mark_as_downloaded(const Path& /*file*/) {
+    return {};
+}
+
 Result<FileTimes> file_times(const Path& path) {
     struct statx status{};
     TRY(os_result(statx(AT_FDCWD, path.c_str(), 0, STATX_MTIME | STATX_ATIME | STATX_BTIME, &status)));

@@ -1,8 +1,10 @@
 #include "platform/desktop.hpp"
 
 #import <AppKit/AppKit.h>
+#import <CoreServices/CoreServices.h>
 #include <sys/stat.h>
 
+#include "config/application.hpp"
 #include "platform/macos/foundation.h"
 
 namespace corvela::platform {
@@ -34,6 +36,21 @@ Result<> open_path(const Path& path) {
 
 Result<Path> downloads_folder() {
     return home_folder() / "Downloads";
+}
+
+// Gatekeeper checks a file with this mark when it is opened, as it does any that a browser has saved.
+Result<> mark_as_downloaded(const Path& file) {
+    @autoreleasepool {
+        NSMutableDictionary* quarantine = [NSMutableDictionary dictionary];
+        [quarantine setObject:(__bridge NSString*)kLSQuarantineTypeWebDownload
+                       forKey:(__bridge NSString*)kLSQuarantineTypeKey];
+        [quarantine setObject:to_ns(config::application().product_name)
+                       forKey:(__bridge NSString*)kLSQuarantineAgentNameKey];
+        NSError* error = nil;
+        NSURL* url = [NSURL fileURLWithPath:to_ns(file.string())];
+        if ([url setResourceValue:quarantine forKey:NSURLQuarantinePropertiesKey error:&error]) return {};
+        return fail("The saved file could not be marked as downloaded: " + from_ns(error.localizedDescription));
+    }
 }
 
 Result<FileTimes> file_times(const Path& path) {

@@ -43,6 +43,7 @@ NSAlert* alert_with_ok(NSString* message) {
              completionHandler:(void (^)(NSArray<NSURL*>*))done {
     NSOpenPanel* panel = [NSOpenPanel openPanel];
     panel.allowsMultipleSelection = parameters.allowsMultipleSelection;
+    panel.canChooseDirectories = parameters.allowsDirectories;
     [panel beginSheetModalForWindow:view.window
                   completionHandler:^(NSModalResponse response) {
                       done(response == NSModalResponseOK ? panel.URLs : nil);

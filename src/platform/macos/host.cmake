@@ -4,7 +4,7 @@ set_target_properties(corvela_core PROPERTIES OBJCXX_STANDARD ${CMAKE_CXX_STANDA
 file(GLOB host_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.mm")
 target_sources(corvela_core PRIVATE ${host_sources})
 target_compile_options(corvela_core PRIVATE $<$<COMPILE_LANGUAGE:OBJCXX>:-fobjc-arc>)
-foreach(framework Foundation AppKit WebKit Security SystemConfiguration)
+foreach(framework Foundation AppKit CoreServices QuartzCore WebKit Security SystemConfiguration)
   target_link_libraries(corvela_core PRIVATE "-framework ${framework}")
 endforeach()
 

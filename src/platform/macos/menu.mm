@@ -49,6 +49,8 @@ void add_edit_menu(NSMenu* bar) {
     add_item(menu, @"Cut", @selector(cut:), @"x");
     add_item(menu, @"Copy", @selector(copy:), @"c");
     add_item(menu, @"Paste", @selector(paste:), @"v");
+    add_item(menu, @"Paste and Match Style", @selector(pasteAsPlainText:), @"V", NSEventModifierFlagOption);
+    add_item(menu, @"Delete", @selector(delete:));
     add_item(menu, @"Select All", @selector(selectAll:), @"a");
 }
 
@@ -56,6 +58,8 @@ void add_window_menu(NSMenu* bar) {
     NSMenu* menu = add_menu(bar, @"Window");
     add_item(menu, @"Minimize", @selector(performMiniaturize:), @"m");
     add_item(menu, @"Zoom", @selector(performZoom:));
+    add_separator(menu);
+    add_item(menu, @"Bring All to Front", @selector(arrangeInFront:));
     NSApp.windowsMenu = menu;
 }
 

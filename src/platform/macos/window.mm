@@ -1,6 +1,7 @@
 #include "platform/window.hpp"
 
 #import <AppKit/AppKit.h>
+#import <QuartzCore/QuartzCore.h>
 #import <WebKit/WebKit.h>
 
 #import "platform/macos/dialogs.h"
@@ -26,6 +27,11 @@ using corvela::platform::to_ns;
     return YES;
 }
 
+// The window keeps no state of its own worth restoring, and AppKit warns about any other answer from macOS 14 on.
+- (BOOL)applicationSupportsSecureRestorableState:(NSApplication*)application {
+    return YES;
+}
+
 - (void)applicationWillTerminate:(NSNotification*)notification {
     corvela::platform::quit();
 }
@@ -43,6 +49,7 @@ using corvela::platform::to_ns;
     // Copies of the callback may end on other threads, but WebKit's block has to end here, where it is called.
     __block void (^pending)(id, NSString*) = reply;
     void (^answer)(NSString*) = ^(NSString* text) {
+        if (pending == nil) return;  // calling a nil block would crash
         pending(text, nil);
         pending = nil;
     };
@@ -144,6 +151,7 @@ Failure run_window(const WindowSetup& setup, WindowDelegate& delegate) {
 // Not by way of `terminate:`, which AppKit refuses while a sheet is open.
 void quit() {
     [WINDOW orderOut:nil];  // the exit may have to wait for the game
+    [CATransaction flush];  // or the window would stay on the screen until the main thread is free again
     EVENTS.decisions->exit();
 }
 

@@ -20,6 +20,7 @@ enum NSWindowTabbingMode : NSInteger { NSWindowTabbingModeDisallowed };
 @protocol NSApplicationDelegate <NSObject>
 - (void)applicationDidFinishLaunching:(NSNotification*)notification;
 - (BOOL)applicationShouldTerminateAfterLastWindowClosed:(NSApplication*)application;
+- (BOOL)applicationSupportsSecureRestorableState:(NSApplication*)application;
 - (void)applicationWillTerminate:(NSNotification*)notification;
 @end
 
@@ -80,6 +81,7 @@ extern NSApplication* NSApp;
 
 @interface NSOpenPanel : NSObject
 @property BOOL allowsMultipleSelection;
+@property BOOL canChooseDirectories;
 @property(readonly) NSArray<NSURL*>* URLs;
 + (NSOpenPanel*)openPanel;
 - (void)beginSheetModalForWindow:(NSWindow*)window completionHandler:(void (^)(NSModalResponse))done;

@@ -99,8 +99,10 @@ extern const NSInteger NSURLErrorFileDoesNotExist;
 + (instancetype)errorWithDomain:(NSString*)domain code:(NSInteger)code userInfo:(NSDictionary*)details;
 @end
 
+extern NSString* const NSURLQuarantinePropertiesKey;
 @interface NSURL : NSObject
 @property(readonly) NSString* absoluteString;
+- (BOOL)setResourceValue:(id)value forKey:(NSString*)key error:(NSError**)error;
 + (instancetype)URLWithString:(NSString*)address;
 + (NSURL*)fileURLWithPath:(NSString*)path;
 @end

@@ -17,6 +17,7 @@ enum WKUserScriptInjectionTime : NSInteger { WKUserScriptInjectionTimeAtDocument
 
 @interface WKOpenPanelParameters : NSObject
 @property(readonly) BOOL allowsMultipleSelection;
+@property(readonly) BOOL allowsDirectories;
 @end
 
 @interface WKScriptMessage : NSObject

@@ -1,0 +1,5 @@
+#pragma once
+
+#include <CoreFoundation/CoreFoundation.h>
+
+extern const CFStringRef kLSQuarantineAgentNameKey, kLSQuarantineTypeKey, kLSQuarantineTypeWebDownload;
