@@ -5,6 +5,7 @@ import { StdioHub } from "../sandbox/driver/stdio-hub";
 import { PrivateHome } from "../sandbox/support/home";
 import { BUILD_FOLDER, removeFolder } from "../sandbox/support/paths";
 import { startWorld, type World } from "../sandbox/world";
+import { measureFlushMs } from "./disk";
 import { hold, median, type Timing, timed } from "./measure";
 import { fetchWithCurl, hashWithOpenssl } from "./peers";
 
@@ -58,14 +59,21 @@ function peakMemoryMib({ pid }: StdioHub): number {
   return Number(/^VmHWM:\s*(\d+) kB$/m.exec(readFileSync(`/proc/${pid}/status`, "utf8"))?.[1]) / 1024;
 }
 
-export async function measureInstallations(runs: number): Promise<{ timings: Timing[]; memoryGrowthMib: number }> {
+export interface Installations {
+  timings: Timing[];
+  memoryGrowthMib: number;
+  /** The cost of one flush on the disk that the installs write to, which much of a cold install waits for. */
+  flushMs: number;
+}
+
+export async function measureInstallations(runs: number): Promise<Installations> {
   const world = await startWorld({ size: "real" });
   // The product loads a whole bundle of public roots, at a cost in time and memory that a single one would hide.
   appendFileSync(world.settings.sandbox.caFile, `${rootCertificates.join("\n")}\n`);
   try {
     const runner = new HubRunner(world);
     const timings = [...(await measureStandard(world, runner, runs)), ...(await measureOlvarin(world, runner, runs))];
-    return { timings, memoryGrowthMib: runner.memoryGrowthMib };
+    return { timings, memoryGrowthMib: runner.memoryGrowthMib, flushMs: measureFlushMs(SCRATCH) };
   } finally {
     await world.close();
     removeFolder(SCRATCH);
@@ -77,7 +85,7 @@ async function measureStandard(world: World, runner: HubRunner, runs: number): P
   const coldInstall = await hold(runs, {
     work: "cold `runtime_install`",
     peer: "one `curl`, then `sync` and `sha1sum -c`",
-    limit: 1.5,
+    limit: 1,
     runHub: () => runner.fromNothing(install),
     runPeer: () => fetchWithCurl(world, PEER_FOLDER, []),
   });

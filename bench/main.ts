@@ -9,7 +9,7 @@ await runMain(async () => {
   if (!Number.isInteger(runs) || runs < 1) throw new Error("usage: ./dev bench [--runs N]");
   if (process.platform !== "linux") throw new Error("The benchmark needs Linux: it reads /proc and an Xvfb screen.");
 
-  const { timings, memoryGrowthMib } = await measureInstallations(runs);
+  const { timings, memoryGrowthMib, flushMs } = await measureInstallations(runs);
   const startUp = await measureStartUp(runs);
-  console.log(formatReport([...timings, startUp], memoryGrowthMib, runs));
+  console.log(formatReport([...timings, startUp], memoryGrowthMib, runs, flushMs));
 });

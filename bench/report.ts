@@ -3,7 +3,7 @@ import type { Timing } from "./measure";
 
 const MEMORY_GROWTH_LIMIT_MIB = 40;
 
-export function formatReport(timings: Timing[], memoryGrowthMib: number, runs: number): string {
+export function formatReport(timings: Timing[], memoryGrowthMib: number, runs: number, flushMs: number): string {
   const memoryRow = [
     "growth of the native process's peak memory over a whole install",
     `${memoryGrowthMib.toFixed(1)} MiB`,
@@ -20,7 +20,9 @@ export function formatReport(timings: Timing[], memoryGrowthMib: number, runs: n
     memoryRow,
   ];
   const table = rows.map((cells) => `| ${cells.join(" | ")} |`).join("\n");
-  return `\nMedians of ${runs} on ${cpus().length} cores of ${cpus()[0]?.model.trim()}.\n\n${table}`;
+  const machine = `${cpus().length} cores of ${cpus()[0]?.model.trim()}`;
+  const disk = `one fsync of a new 200 KB file takes ${flushMs.toFixed(2)} ms there`;
+  return `\nMedians of ${runs} on ${machine}; ${disk}.\n\n${table}`;
 }
 
 function timingRow({ work, peer, limit, hubMs, peerMs }: Timing): string[] {
