@@ -1,7 +1,8 @@
 import { spawn } from "node:child_process";
 import { once } from "node:events";
+import { existsSync, lstatSync, mkdirSync, symlinkSync } from "node:fs";
 import { homedir } from "node:os";
-import { join, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import { startBus, startDesktop, startKeyring } from "../desktop";
 import { type Environment, inherited, PrivateHome } from "../support/home";
 import { BUILD_FOLDER, SANDBOX_EXECUTABLE } from "../support/paths";
@@ -16,6 +17,7 @@ export function hasDisplay(): boolean {
 /** Shows the real window until it is closed. Its data and keyring lie in the build folder and last between runs. */
 export async function openWindow(world: World): Promise<void> {
   const home = new PrivateHome(join(BUILD_FOLDER, "sandbox-home"));
+  if (ON_MACOS) shareKeychains(home.path);
   const desktop = await startDesktop(home.env, ON_MACOS ? [] : [startBus, startKeyring]);
   try {
     console.log(`The hub's data is in ${home.appData}.`);
@@ -23,6 +25,19 @@ export async function openWindow(world: World): Promise<void> {
     await runHub(world, { ...desktop.env, ...usersDisplay() });
   } finally {
     await desktop.stop();
+  }
+}
+
+/**
+ * The Keychain may look for the user's keychains and their default below HOME, where a private one has none. These links
+ * lead it to the user's own, in which the sandbox's item has an account of its own: the stand-in Core API's origin.
+ */
+function shareKeychains(privateHome: string): void {
+  for (const place of ["Library/Keychains", "Library/Preferences/com.apple.security.plist"]) {
+    const [own, shared] = [join(homedir(), place), join(privateHome, place)];
+    if (!existsSync(own) || lstatSync(shared, { throwIfNoEntry: false })) continue;
+    mkdirSync(dirname(shared), { recursive: true });
+    symlinkSync(own, shared);
   }
 }
 
