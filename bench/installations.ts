@@ -1,4 +1,4 @@
-import { appendFileSync, readFileSync } from "node:fs";
+import { appendFileSync } from "node:fs";
 import { join } from "node:path";
 import { rootCertificates } from "node:tls";
 import { StdioHub } from "../sandbox/driver/stdio-hub";
@@ -7,6 +7,7 @@ import { BUILD_FOLDER, removeFolder } from "../sandbox/support/paths";
 import { startWorld, type World } from "../sandbox/world";
 import { measureFlushMs } from "./disk";
 import { hold, median, type Timing, timed } from "./measure";
+import { peakMemoryMib } from "./peak-memory";
 import { fetchWithCurl, hashWithOpenssl } from "./peers";
 
 /** In the build folder, because the temporary folder may be memory, where a flush costs nothing. */
@@ -53,10 +54,6 @@ class HubRunner {
       await hub.close();
     }
   }
-}
-
-function peakMemoryMib({ pid }: StdioHub): number {
-  return Number(/^VmHWM:\s*(\d+) kB$/m.exec(readFileSync(`/proc/${pid}/status`, "utf8"))?.[1]) / 1024;
 }
 
 export interface Installations {

@@ -3,26 +3,35 @@ import type { Timing } from "./measure";
 
 const MEMORY_GROWTH_LIMIT_MIB = 40;
 
-export function formatReport(timings: Timing[], memoryGrowthMib: number, runs: number, flushMs: number): string {
-  const memoryRow = [
-    "growth of the native process's peak memory over a whole install",
-    `${memoryGrowthMib.toFixed(1)} MiB`,
-    "",
-    "",
-    "",
-    `${MEMORY_GROWTH_LIMIT_MIB} MiB`,
-    verdict(memoryGrowthMib <= MEMORY_GROWTH_LIMIT_MIB),
-  ];
+export interface MemoryGrowths {
+  install: number;
+  updateDownload: number;
+}
+
+export function formatReport(timings: Timing[], growthsMib: MemoryGrowths, runs: number, flushMs: number): string {
   const rows = [
     ["work", "hub", "peer", "peer's time", "ratio", "at most", "met"],
     ["---", "---:", "---", "---:", "---:", "---:", "---"],
     ...timings.map(timingRow),
-    memoryRow,
+    memoryRow("a whole install", growthsMib.install),
+    memoryRow("an update download", growthsMib.updateDownload),
   ];
   const table = rows.map((cells) => `| ${cells.join(" | ")} |`).join("\n");
   const machine = `${cpus().length} cores of ${cpus()[0]?.model.trim()}`;
   const disk = `one fsync of a new 200 KB file takes ${flushMs.toFixed(2)} ms there`;
   return `\nMedians of ${runs} on ${machine}; ${disk}.\n\n${table}`;
+}
+
+function memoryRow(work: string, growthMib: number): string[] {
+  return [
+    `growth of the native process's peak memory over ${work}`,
+    `${growthMib.toFixed(1)} MiB`,
+    "",
+    "",
+    "",
+    `${MEMORY_GROWTH_LIMIT_MIB} MiB`,
+    verdict(growthMib <= MEMORY_GROWTH_LIMIT_MIB),
+  ];
 }
 
 function timingRow({ work, peer, limit, hubMs, peerMs }: Timing): string[] {
