@@ -16,22 +16,24 @@ Result<FileDownload> FileDownload::artifact(std::string rel, const Json& entry) 
     return FileDownload{std::move(rel), std::move(url), std::move(sha1), size};
 }
 
-Result<Path> FileDownload::fetch(const HttpClient& client, const Path& root) const {
-    const auto attempt = [&] { return download(client, root, rel, url, digest, size); };
-    auto path = attempt();
-    if (!path) path = attempt();
-    if (!path) return fail(fmt::format("{} · {}", rel, path.error()));
-    return path;
+Result<> FileDownload::fetch(FlushPool& pool, const HttpClient& client, const Path& root) const {
+    const auto attempt = [&] { return download(pool, client, root, rel, url, digest, size); };
+    auto fetched = attempt();
+    if (!fetched) fetched = attempt();
+    if (!fetched) return fail(fmt::format("{} · {}", rel, fetched.error()));
+    return {};
 }
 
+// A worker goes on to its next file while the last ones are flushed; a step counts once its file has its name.
 Result<> batch(const HttpClient& client, const Path& root, std::string_view label,
                std::span<const FileDownload> files) {
     phase(label, files.size());
-    return run_workers(files.size(), [&](std::size_t index) -> Result<> {
-        TRY(files[index].fetch(client, root));
-        step();
-        return {};
-    });
+    if (files.empty()) return {};
+    FlushPool pool = TRY(FlushPool::start());
+    return pool.finish(run_workers(files.size(), [&](std::size_t index) -> Result<> {
+        TRY(files[index].fetch(pool, client, root));
+        return pool.then(step);
+    }));
 }
 
 }  // namespace corvela::installer::olvarin

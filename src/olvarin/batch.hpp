@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "support/file.hpp"
+#include "support/flush_pool.hpp"
 #include "support/http/client.hpp"
 
 namespace corvela::installer::olvarin {
@@ -24,8 +25,8 @@ struct FileDownload {
     /// From a vendor's download entry: {"url", "sha1", "size"}.
     static Result<FileDownload> artifact(std::string rel, const nlohmann::json& entry);
 
-    /// A verified download that is tried twice. A failure names the file.
-    Result<Path> fetch(const HttpClient& client, const Path& root) const;
+    /// A verified download that is tried twice, and named in `pool` after its flush. A failure names the file.
+    Result<> fetch(FlushPool& pool, const HttpClient& client, const Path& root) const;
 };
 
 /// Fetches the files side by side, as one phase of the install's progress.
