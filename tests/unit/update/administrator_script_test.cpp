@@ -19,7 +19,7 @@ protected:
     }
 
     /// `digest` is that of the bytes that verified, by default the archive's.
-    bool run(const std::string& prelude = "", std::optional<std::string> digest = {}) const {
+    bool run(const std::string& prelude = "", const std::optional<std::string>& digest = {}) const {
         const std::string command = prelude + replacement_command({
                                                   .archive = folder_ / archive_,
                                                   .sha256 = digest.value_or(hex_digest(DigestKind::Sha256, ARCHIVE)),
