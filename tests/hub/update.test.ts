@@ -164,6 +164,7 @@ describe("installing", () => {
     // One hub takes them all, so each refusal also shows that the one before it freed the busy flag and the lock.
     const hub = startHub({ executable: installed.executable });
     const before = fingerprint(dirname(installed.bundle));
+    mkdirSync(hub.path(".corvela-update-1-1/left by a kill"), { recursive: true });
     for (const [message, update] of cases) {
       world.updates.announce(update);
       expect(await refusal(hub)).toContain(message);
@@ -179,6 +180,8 @@ describe("installing", () => {
     }
     expect(await refusal(hub, "0.0.1")).toBe("update_changed");
     expect(fingerprint(dirname(installed.bundle))).toEqual(before);
+    // Each archive was received into a folder of the data root that went with it.
+    expect(readdirSync(hub.path()).filter((name) => name.startsWith(".corvela-update-"))).toEqual([]);
   });
 
   test("trusts no signature while the build has no key", async ({ start, signed }) => {
