@@ -23,8 +23,8 @@ constexpr std::size_t BUFFER_LIMIT = 4 * PIECE_SIZE;
 /// libcurl wakes up earlier for its own timers.
 constexpr Milliseconds LONGEST_WAIT = 1s;
 
-// Before anything else touches OpenSSL, which would otherwise read the machine's openssl.cnf (or OPENSSL_CONF's) and let
-// it change how this program speaks TLS. libcurl asks for the file too, but the first start decides.
+// Before anything else touches OpenSSL, which would otherwise read the machine's openssl.cnf (or OPENSSL_CONF's) and
+// let it change how this program speaks TLS. libcurl asks for the file too, but the first start decides.
 [[maybe_unused]] const bool OPENSSL_STARTED = OPENSSL_init_ssl(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) == 1;
 
 void initialise_once() {
