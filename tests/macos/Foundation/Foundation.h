@@ -77,7 +77,7 @@ extern const NSUInteger NSDataBase64Encoding64CharacterLineLength, NSDataBase64E
 - (NSUInteger)countByEnumeratingWithState:(void*)state objects:(__unsafe_unretained id*)objects count:(NSUInteger)count;
 @end
 
-@interface NSMutableArray<Element> : NSArray<Element>
+@interface NSMutableArray<Element> : NSArray <Element>
 + (instancetype)array;
 - (void)addObject:(Element)object;
 @end
@@ -87,7 +87,7 @@ extern const NSUInteger NSDataBase64Encoding64CharacterLineLength, NSDataBase64E
 - (Value)objectForKey:(Key)key;
 @end
 
-@interface NSMutableDictionary<Key, Value> : NSDictionary<Key, Value>
+@interface NSMutableDictionary<Key, Value> : NSDictionary <Key, Value>
 + (instancetype)dictionary;
 - (void)setObject:(Value)object forKey:(Key)key;
 @end
