@@ -53,7 +53,8 @@ bool JavaInfo::is_managed() const {
 }
 
 Result<std::optional<std::string>> java_release_version(const Path& java_home) {
-    const std::string release = TRY(read_regular_file(java_home / "release", RELEASE_LIMIT, "release is too large"));
+    const Path file = java_home / "release";
+    const std::string release = TRY(read_regular_file(file, RELEASE_LIMIT, file.string() + " is too large"));
     if (!is_utf8(release)) return os_failure(EILSEQ);
     for (const std::string_view line : lines(release))
         if (line.starts_with(VERSION_KEY)) return std::string{trim(line.substr(VERSION_KEY.size()), "\"")};

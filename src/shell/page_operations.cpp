@@ -6,6 +6,7 @@
 #include "shell/app_data.hpp"
 #include "support/encoding.hpp"
 #include "support/file_system.hpp"
+#include "support/regular_file.hpp"
 
 namespace corvela::shell {
 namespace {
@@ -51,9 +52,11 @@ Answer list_folder_operation(const Arguments& args, const Scope& scope) {
 
 Answer read_file_operation(const Arguments& args, const Scope& scope) {
     const Path file = TRY(admitted_target(args, scope));
-    // Reading a pipe would never end.
     if (TRY(existing_entry(file)).kind != EntryKind::File) return fail("This is not a file: " + file.string());
-    return answer(to_base64(TRY(read_file(file))));
+    // Opened apart from that look, so that a pipe or a link put there meanwhile is refused rather than read without
+    // end.
+    const File opened = TRY(open_regular_file(file));
+    return answer(to_base64(TRY(opened.read_up_to(NO_LIMIT))));
 }
 
 Answer file_status_operation(const Arguments& args, const Scope& scope) {

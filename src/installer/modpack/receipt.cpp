@@ -8,6 +8,7 @@
 #include "installer/modpack/validation.hpp"
 #include "installer/standard/record.hpp"
 #include "support/file_system.hpp"
+#include "support/regular_file.hpp"
 
 namespace corvela::installer {
 namespace {
@@ -25,9 +26,9 @@ Result<Path> receipt_path(const Path& root) {
 
 std::optional<ModManifest> read_client_receipt(const Path& root) {
     const auto path = receipt_path(root);
-    if (!path || !is_plain_file(*path)) return std::nullopt;
-    const auto bytes = read_file(*path, MANIFEST_LIMIT + 1);
-    if (!bytes || bytes->size() > MANIFEST_LIMIT) return std::nullopt;
+    if (!path) return std::nullopt;
+    const auto bytes = read_regular_file(*path, MANIFEST_LIMIT, "The receipt is too large");
+    if (!bytes) return std::nullopt;
     return or_none(read_valid_manifest(*bytes));
 }
 
