@@ -17,11 +17,14 @@ Result<FileDownload> FileDownload::artifact(std::string rel, const Json& entry) 
 }
 
 Result<> FileDownload::fetch(FlushPool& pool, const HttpClient& client, const Path& root) const {
-    const auto attempt = [&] { return download(pool, client, root, rel, url, digest, size); };
+    const auto attempt = [&] {
+        return download(pool, client, root, rel, url, digest, size, fmt::format("{} · ", rel));
+    };
     auto fetched = attempt();
-    if (!fetched) fetched = attempt();
-    if (!fetched) return fail(fmt::format("{} · {}", rel, fetched.error()));
-    return {};
+    if (!fetched && !pool.has_failed()) fetched = attempt();
+    if (fetched) return {};
+    if (pool.has_failed()) return pool.drain();  // the failure of a flush, which names its own file
+    return fail(fmt::format("{} · {}", rel, fetched.error()));
 }
 
 // A worker goes on to its next file while the last ones are flushed; a step counts once its file has its name.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <variant>
@@ -16,9 +17,13 @@ namespace {
 /// A marker of `then` holds no file.
 using Held = std::variant<std::monostate, File, PendingFile>;
 
+constexpr std::size_t NO_JOB = std::numeric_limits<std::size_t>::max();
+
 struct Job {
     Held held;
     FlushPool::Done done;
+    /// Put before the system's text when this job fails.
+    std::string failure_prefix;
     bool flushed = false;
 };
 
@@ -33,12 +38,22 @@ Result<> name_held(Held& held) {
     return {};
 }
 
+/// What a call answers, with a fault of the system's turned into a failure like any other.
+template <class Call>
+Result<> guarded(Call call) {
+    try {
+        return call();
+    } catch (...) {
+        return fail("A flush worker stopped unexpectedly");
+    }
+}
+
 }  // namespace
 
-/// Flusher k of n takes the jobs k, k + n, k + 2n and so on, and one namer renames them in order as they come to be
-/// flushed. So which thread makes which call depends on nothing but the files handed over, and a fault can be placed
-/// at any one of them from outside. `jobs` is a deque, so that a job stays where it is while a flusher works on it
-/// without the lock.
+/// Of n flushers, flusher k takes the files k, k + n, k + 2n and so on; one namer renames every job in order once it
+/// is flushed, and only then lets it go. So which thread makes which call depends on nothing but the files handed
+/// over, and a fault can be placed at any one of them from outside. A job stays where it is in `jobs`, a deque, while
+/// a flusher or the namer works on it without the lock.
 struct FlushPool::State {
     using Lock = std::unique_lock<std::mutex>;
 
@@ -46,80 +61,79 @@ struct FlushPool::State {
     mutable std::mutex mutex;
     std::condition_variable changed;
     std::deque<Job> jobs;
-    /// The number, counted from the first job ever handed over, of the oldest job in `jobs`.
-    std::size_t first = 0;
+    /// The files that each flusher has yet to flush, in order.
+    std::vector<std::deque<Job*>> to_flush;
+    std::size_t files_handed_over = 0;
     std::size_t flushing = 0;
     bool naming = false;
     bool stopping = false;
     Result<> failure;
+    /// The place in line of the file that failed. Of several that fail side by side, the earliest counts.
+    std::size_t failed_file = NO_JOB;
     std::vector<std::thread> threads;
 
-    explicit State(std::size_t bound) : max_pending{std::max<std::size_t>(bound, 1)} {}
+    State(std::size_t flushers, std::size_t bound) : max_pending{std::max<std::size_t>(bound, 1)}, to_flush(flushers) {}
 
     bool failed() const { return !failure.has_value(); }
 
-    void fail_with(Result<> outcome) {
-        if (!failed()) failure = std::move(outcome);
+    void fail_with(std::size_t file, const Job& job, const Result<>& outcome) {
+        if (file >= failed_file) return;
+        failed_file = file;
+        failure = fail(job.failure_prefix + outcome.error());
     }
 
-    Result<> hand_over(Held held, Done done, bool flushed) {
+    Result<> hand_over(Held held, Done done, std::string failure_prefix) {
         Lock lock{mutex};
         changed.wait(lock, [&] { return failed() || jobs.size() < max_pending; });
         if (failed()) return failure;
-        jobs.push_back(Job{std::move(held), std::move(done), flushed});
+        const bool is_file = !std::holds_alternative<std::monostate>(held);
+        Job& job = jobs.emplace_back(Job{std::move(held), std::move(done), std::move(failure_prefix), !is_file});
+        if (is_file) to_flush[files_handed_over++ % to_flush.size()].push_back(&job);
         changed.notify_all();
         return {};
     }
 
-    /// Runs `body` until the pool ends. A thread that ends otherwise takes the pool down with it.
-    template <class Body>
-    void run(Body body) {
-        try {
-            Lock lock{mutex};
-            body(lock);
-        } catch (...) {
-            const std::scoped_lock lock{mutex};
-            naming = false;
-            fail_with(fail("A flush worker stopped unexpectedly"));
-            changed.notify_all();
-        }
-    }
-
-    void flush_every(std::size_t mine, std::size_t step, Lock& lock) {
-        while (true) {
-            changed.wait(lock, [&] { return stopping || (!failed() && mine < first + jobs.size()); });
+    void flush_in_turn(std::size_t flusher, std::size_t count, Lock& lock) {
+        auto& mine = to_flush[flusher];
+        for (std::size_t file = flusher;; file += count) {
+            changed.wait(lock, [&] { return stopping || (!failed() && !mine.empty()); });
             if (stopping) return;
-            const std::size_t number = std::exchange(mine, mine + step);
-            if (number < first) continue;  // a marker, which needs no flusher and may be gone already
-            Job& job = jobs[number - first];
-            if (job.flushed) continue;
+            Job& job = *mine.front();
+            mine.pop_front();
             ++flushing;
             lock.unlock();
-            auto flushed = flush_held(job.held);
+            const auto flushed = guarded([&] { return flush_held(job.held); });
             lock.lock();
             --flushing;
             if (flushed)
                 job.flushed = true;
             else
-                fail_with(std::move(flushed));
+                fail_with(file, job, flushed);
             changed.notify_all();
         }
     }
 
+    /// The job keeps its place until it has its name, so that `holds` sees it throughout.
     void name_in_order(Lock& lock) {
-        while (true) {
+        for (std::size_t file = 0;;) {
             changed.wait(lock, [&] { return stopping || (!failed() && !jobs.empty() && jobs.front().flushed); });
             if (stopping) return;
-            Job job = std::move(jobs.front());
-            jobs.pop_front();
-            ++first;
+            Job& job = jobs.front();
+            const bool is_file = !std::holds_alternative<std::monostate>(job.held);
             naming = true;
             lock.unlock();
-            auto named = name_held(job.held);
-            if (named && job.done) job.done();
+            const auto named = guarded([&]() -> Result<> {
+                TRY(name_held(job.held));
+                if (job.done) job.done();
+                return {};
+            });
             lock.lock();
             naming = false;
-            if (!named) fail_with(std::move(named));
+            if (named)
+                jobs.pop_front();
+            else
+                fail_with(file, job, named);
+            file += is_file ? 1 : 0;
             changed.notify_all();
         }
     }
@@ -128,10 +142,18 @@ struct FlushPool::State {
         Lock lock{mutex};
         changed.wait(lock, [&] { return !naming && (jobs.empty() || (failed() && flushing == 0)); });
         if (!failed()) return {};
+        for (auto& queue : to_flush) queue.clear();
         const std::deque<Job> unnamed = std::exchange(jobs, {});
-        first += unnamed.size();
         lock.unlock();
         return failure;  // `unnamed` removes its temporary files on the way out
+    }
+
+    bool holds(const Path& target) const {
+        const std::scoped_lock lock{mutex};
+        return std::ranges::any_of(jobs, [&](const Job& job) {
+            const auto* pending = std::get_if<PendingFile>(&job.held);
+            return pending != nullptr && pending->target() == target;
+        });
     }
 
     void stop() {
@@ -145,13 +167,19 @@ struct FlushPool::State {
 };
 
 Result<FlushPool> FlushPool::start(std::size_t flushers, std::size_t max_pending) {
-    FlushPool pool{std::make_unique<State>(max_pending)};
-    State& state = *pool.state_;
-    state.threads.push_back(TRY(start_thread([&state] { state.run([&](auto& lock) { state.name_in_order(lock); }); })));
     const std::size_t count = std::max<std::size_t>(flushers, 1);
-    for (std::size_t mine = 0; mine < count; ++mine) {
-        auto flusher = [&state, mine, count] { state.run([&](auto& lock) { state.flush_every(mine, count, lock); }); };
-        state.threads.push_back(TRY(start_thread(flusher)));
+    FlushPool pool{std::make_unique<State>(count, max_pending)};
+    State& state = *pool.state_;
+    const auto run = [&state](auto body) {
+        return [&state, body] {
+            State::Lock lock{state.mutex};
+            body(lock);
+        };
+    };
+    state.threads.push_back(TRY(start_thread(run([&state](auto& lock) { state.name_in_order(lock); }))));
+    for (std::size_t flusher = 0; flusher < count; ++flusher) {
+        auto body = [&state, flusher, count](auto& lock) { state.flush_in_turn(flusher, count, lock); };
+        state.threads.push_back(TRY(start_thread(run(body))));
     }
     return pool;
 }
@@ -164,24 +192,25 @@ FlushPool::~FlushPool() {
     if (state_) state_->stop();
 }
 
-Result<> FlushPool::rename_after_flush(PendingFile file, Done done) {
-    return state_->hand_over(std::move(file), std::move(done), false);
+Result<> FlushPool::rename_after_flush(PendingFile file, Done done, std::string failure_prefix) {
+    return state_->hand_over(std::move(file), std::move(done), std::move(failure_prefix));
 }
 
 Result<> FlushPool::flush(File file, Done done) {
-    return state_->hand_over(std::move(file), std::move(done), false);
+    return state_->hand_over(std::move(file), std::move(done), {});
 }
 
 Result<> FlushPool::then(Done done) {
-    return state_->hand_over(std::monostate{}, std::move(done), true);
+    return state_->hand_over(std::monostate{}, std::move(done), {});
 }
 
 bool FlushPool::holds(const Path& target) const {
+    return state_->holds(target);
+}
+
+bool FlushPool::has_failed() const {
     const std::scoped_lock lock{state_->mutex};
-    return std::ranges::any_of(state_->jobs, [&](const Job& job) {
-        const auto* pending = std::get_if<PendingFile>(&job.held);
-        return pending != nullptr && pending->target() == target;
-    });
+    return state_->failed();
 }
 
 Result<> FlushPool::drain() {

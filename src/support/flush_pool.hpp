@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "support/file.hpp"
 #include "support/pending_file.hpp"
@@ -13,11 +14,11 @@ namespace corvela {
 /// gives pending files their names in the order in which they were handed over, each only after its own flush.
 /// Flushes that run side by side share the file system's journal commits, which one after another do not.
 ///
-/// Once a flush or a rename fails, nothing more is named or taken, and every call answers that failure. Files that
-/// never got their names are removed when the pool ends.
+/// Once a flush or a rename fails, nothing more is named or taken, and every call answers that failure: of files that
+/// fail side by side, the one handed over first. Files that never got their names are removed when the pool ends.
 class FlushPool {
 public:
-    /// Runs on one of the pool's threads, or on the caller's. It must not throw.
+    /// Runs on the pool's namer. A throw counts as a failure of the pool.
     using Done = std::function<void()>;
 
     static constexpr std::size_t FLUSHERS = 12;
@@ -32,8 +33,9 @@ public:
     ~FlushPool();
 
     /// Flushes `file`, then gives it its name once everything handed over before it has one. `done` runs after the
-    /// rename. Waits while the pool is full.
-    Result<> rename_after_flush(PendingFile file, Done done = {});
+    /// rename. Waits while the pool is full. Should this file fail, its failure reads `failure_prefix` and the
+    /// system's text.
+    Result<> rename_after_flush(PendingFile file, Done done = {}, std::string failure_prefix = {});
     /// Flushes `file`, which has its name already, and closes it.
     Result<> flush(File file, Done done = {});
     /// Runs `done` once everything handed over so far is in place.
@@ -41,6 +43,8 @@ public:
 
     /// Whether a file for `target` waits for its name here.
     bool holds(const Path& target) const;
+    /// Whether a file has failed, so that every further call answers that failure.
+    bool has_failed() const;
 
     /// Waits until everything handed over is flushed and named.
     Result<> drain();

@@ -93,6 +93,7 @@ interface Call {
   /** The paths that it names, or those of its descriptors. */
   paths: string[];
   succeeded: boolean;
+  injected: boolean;
 }
 
 /** The calls of a trace made with -f and -y, each once, with a call that another thread interrupted made whole. */
@@ -104,7 +105,7 @@ function callsIn(trace: string): Call[] {
     if (resumed) {
       const [, thread = "", result] = resumed;
       const call = unfinished.get(thread);
-      if (call) call.succeeded = result === "0";
+      if (call) Object.assign(call, { succeeded: result === "0", injected: line.includes("(INJECTED)") });
       unfinished.delete(thread);
       continue;
     }
@@ -114,7 +115,7 @@ function callsIn(trace: string): Call[] {
     // A rename's paths are quoted; a flush's file is shown by its descriptor.
     const quoted = [...rest.matchAll(/"([^"]*)"/g)].map(([, path = ""]) => path);
     const paths = quoted.length > 0 ? quoted : [...rest.matchAll(/<(\/[^>]*)>/g)].map(([, path = ""]) => path);
-    const call = { thread, name, paths, succeeded: / = 0$/.test(rest) };
+    const call = { thread, name, paths, succeeded: / = 0$/.test(rest), injected: rest.includes("(INJECTED)") };
     calls.push(call);
     if (rest.endsWith("<unfinished ...>")) unfinished.set(thread, call);
   }
@@ -150,11 +151,29 @@ function renamedUnflushed(trace: string): string[] {
   return unflushed;
 }
 
-/** Whether a successful rename follows the first call that failed. */
-function renamesAfterAFailure(trace: string): boolean {
+/** When a temporary file was made, which is the order in which the install hands its files over. */
+function stampOf(path: string): bigint | undefined {
+  const stamp = /\.corvela-(?:part|meta)-\d+-(\d+)$/.exec(path)?.[1];
+  return stamp === undefined ? undefined : BigInt(stamp);
+}
+
+/**
+ * The files that were renamed although a file handed over before them had failed. A file that was handed over
+ * earlier may still take its name after that failure.
+ */
+function renamedAfterAFailure(trace: string): string[] {
   const calls = callsIn(trace);
-  const failed = calls.findIndex(({ succeeded }) => !succeeded);
-  return failed !== -1 && calls.slice(failed).some(({ name, succeeded }) => name.startsWith("rename") && succeeded);
+  const failedAt = calls.findIndex(({ injected }) => injected);
+  if (failedAt === -1) return [];
+  const failedStamp = stampOf(calls[failedAt]?.paths[0] ?? "");
+  return calls
+    .slice(failedAt + 1)
+    .filter(({ name, succeeded }) => name.startsWith("rename") && succeeded)
+    .map(({ paths: [from = ""] }) => from)
+    .filter((from) => {
+      const stamp = stampOf(from);
+      return stamp === undefined || failedStamp === undefined || stamp > failedStamp;
+    });
 }
 
 /** Runs the hub under strace, and answers the hub's error string (an `Error` if it died) and the trace. */
@@ -286,7 +305,7 @@ test.concurrent.for(Object.entries(INJECTIONS))(
       if (killed) expect(failure, where).toBeInstanceOf(Error);
       else expect(failure, where).toBe("No space left on device");
       expect(renamedUnflushed(trace), where).toEqual([]);
-      expect(renamesAfterAFailure(trace), where).toBe(false);
+      expect(renamedAfterAFailure(trace), where).toEqual([]);
       // A file under its own name is whole, and the record stands only beside the whole game.
       const torn = gameFiles.filter(({ path, body }) => existsSync(inGame(path)) && !holds(inGame(path), body));
       expect(

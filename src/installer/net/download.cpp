@@ -103,10 +103,13 @@ Result<Path> download(const HttpClient& client, const Path& root, std::string_vi
 }
 
 Result<> download(FlushPool& pool, const HttpClient& client, const Path& root, std::string_view rel,
-                  std::string_view url, std::string_view expected, std::optional<std::uint64_t> size) {
+                  std::string_view url, std::string_view expected, std::optional<std::uint64_t> size,
+                  std::string failure_prefix) {
     const Wanted file = TRY(wanted(root, rel, url, expected, size));
-    if (pool.holds(file.target) || is_in_place(file)) return {};
-    return pool.rename_after_flush(TRY(fetch_verified(client, file)));
+    // A file that is wanted twice is checked the second time against what the first left, once that has its name.
+    if (pool.holds(file.target)) TRY(pool.drain());
+    if (is_in_place(file)) return {};
+    return pool.rename_after_flush(TRY(fetch_verified(client, file)), {}, std::move(failure_prefix));
 }
 
 Result<Path> artifact(const HttpClient& client, const Path& root, std::string_view rel, const Json& entry) {

@@ -27,9 +27,10 @@ Result<Path> download(const HttpClient& client, const Path& root, std::string_vi
                       std::string_view expected, std::optional<std::uint64_t> size = std::nullopt);
 
 /// `download`, except that the file takes its name in `pool`, after its flush and after every file that was handed to
-/// `pool` before it. A file that waits there already is not fetched again.
+/// `pool` before it. Should its flush or rename fail, the failure reads `failure_prefix` and the system's text.
 Result<> download(FlushPool& pool, const HttpClient& client, const Path& root, std::string_view rel,
-                  std::string_view url, std::string_view expected, std::optional<std::uint64_t> size);
+                  std::string_view url, std::string_view expected, std::optional<std::uint64_t> size,
+                  std::string failure_prefix = {});
 
 /// `download` for a vendor's download entry: {"url", "sha1", "size"}.
 Result<Path> artifact(const HttpClient& client, const Path& root, std::string_view rel, const Json& entry);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <future>
 #include <mutex>
 #include <numeric>
 #include <vector>
@@ -64,15 +65,31 @@ TEST(FlushPool, NamesNothingAfterAFailedFlushAndRemovesWhatItHeld) {
     EXPECT_THAT(temporary, IsEmpty());
 }
 
-TEST(FlushPool, KnowsWhatWaitsForItsName) {
+TEST(FlushPool, KnowsWhatWaitsForItsNameUntilItHasIt) {
     const TempFolder folder;
     auto pool = must(FlushPool::start(1, 48));
+    std::promise<void> opened;
+    must(pool.then([gate = opened.get_future().share()] { gate.wait(); }));  // holds the namer up
     must(pool.rename_after_flush(written(folder, 0)));
-    const bool held_or_named = pool.holds(name_of(folder, 0)) || path_exists(name_of(folder, 0));
-    EXPECT_TRUE(held_or_named);
+    EXPECT_TRUE(pool.holds(name_of(folder, 0)));
     EXPECT_FALSE(pool.holds(name_of(folder, 1)));
+    opened.set_value();
     EXPECT_THAT(pool.finish(fail("a later download failed")), FailsWith("a later download failed"));
+    EXPECT_FALSE(pool.holds(name_of(folder, 0)));
     EXPECT_THAT(list_folder(folder.path()), Gives(ElementsAre("file-000")));  // an earlier file still gets its name
+}
+
+TEST(FlushPool, AFailureNamesItsFile) {
+    const TempFolder folder;
+    auto pool = must(FlushPool::start(2, 48));
+    std::promise<void> opened;
+    must(pool.then([gate = opened.get_future().share()] { gate.wait(); }));
+    must(pool.rename_after_flush(written(folder, 0), {}, "file-000 · "));
+    must(pool.rename_after_flush(must(PendingFile::beside(folder / "gone/file", ".part-")), {}, "gone/file · "));
+    std::ignore = remove_tree(folder / "gone");  // so that its rename fails
+    opened.set_value();
+    EXPECT_THAT(pool.drain(), FailsWith("gone/file · No such file or directory"));
+    EXPECT_TRUE(pool.has_failed());
 }
 
 }  // namespace
