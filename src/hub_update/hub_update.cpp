@@ -21,6 +21,13 @@ struct AvailableUpdate {
     updater::Update update;
 };
 
+/// The downloaded archive and its staging folder go once the bundle is in place, before a restart that runs no
+/// destructor.
+Result<> replace_bundle(const AvailableUpdate& available, const Path& root) {
+    const auto archive = TRY(available.source.download_verified(available.update, root));
+    return updater::install_bundle(archive, TRY(shell::started_executable()));
+}
+
 Result<std::optional<AvailableUpdate>> available_update() {
     auto source = TRY(updater::Updater::make(TIMEOUT));
     auto update = TRY(source.check());
@@ -42,9 +49,7 @@ Result<> install_hub_update(const Path& root, std::string_view expected_version)
 
     const auto available = TRY(available_update());
     if (!available || available->update.version != expected_version) return fail(UPDATE_CHANGED);
-    const auto archive = TRY(available->source.download_verified(available->update, root));
-    const Path executable = TRY(shell::started_executable());
-    TRY(updater::install_bundle(archive, executable));
+    TRY(replace_bundle(*available, root));
     shell::restart();
 }
 

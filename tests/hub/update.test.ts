@@ -121,6 +121,10 @@ describe("installing", () => {
 
     expect(fingerprint(installed.bundle)).toEqual(fingerprint(update.bundle));
     expect(readdirSync(applications)).toEqual(["Corvela Hub.app"]);
+    expect(
+      readdirSync(hub.path()).filter((name) => name.startsWith(".corvela-update-")),
+      "staging",
+    ).toEqual([]);
     expect(world.traffic.requests(update.url).map(({ headers }) => headers.accept)).toEqual([
       "application/octet-stream",
     ]);
