@@ -18,7 +18,7 @@ test("the banner tells of a damaged update, then installs the sound one and rest
   // The page keeps clear of the banner, down to the window's smallest size: it covers none of its controls.
   await app.resize(780, 650);
   const clearance =
-    "return document.querySelector('.update-banner').getBoundingClientRect().top - document.querySelector('.footer').getBoundingClientRect().bottom;";
+    "const c = document.querySelector('.update-banner').getBoundingClientRect().top - document.querySelector('.footer').getBoundingClientRect().bottom; return c >= 20 ? c : null;";
   expect(await app.until(clearance)).toBeGreaterThanOrEqual(20);
 
   world.traffic.misbehave(update.url, fault.corrupt(), 1);

@@ -27,9 +27,14 @@ async function restoreSession(): Promise<HubSession | null> {
   }
 }
 
+/** Ends a token on this device and on the server, and tells how each went. */
+function endEverywhere(token: string) {
+  return Promise.allSettled([forgetToken(token), endServerSession(token)]);
+}
+
 /** A token that no session will use: neither this device nor the server keeps it. */
 async function discard(token: string): Promise<void> {
-  await Promise.allSettled([forgetToken(token), endServerSession(token)]);
+  await endEverywhere(token);
 }
 
 /** The hub session from its restoring or opening to its end. */
@@ -64,7 +69,7 @@ export function useHubSession() {
   }
 
   async function signOut(token: string) {
-    const [device, server] = await Promise.allSettled([forgetToken(token), endServerSession(token)]);
+    const [device, server] = await endEverywhere(token);
     if (device.status === "rejected" && server.status === "rejected") return setNotice("logout");
     setNotice(server.status === "rejected" ? "server" : null);
     end(token);

@@ -14,7 +14,9 @@ export function useReservedSpace(banner: RefObject<HTMLElement>): void {
     const element = banner.current;
     if (!element) return;
     const { style } = document.documentElement;
-    const reserve = () => style.setProperty(PROPERTY, `${element.offsetHeight + 2 * MARGIN_PX}px`);
+    // Rounded up, since a banner of a fraction more than whole pixels would otherwise lose the fraction off its margin.
+    const height = () => Math.ceil(element.getBoundingClientRect().height);
+    const reserve = () => style.setProperty(PROPERTY, `${height() + 2 * MARGIN_PX}px`);
     const observer = new ResizeObserver(reserve);
     reserve();
     observer.observe(element);
