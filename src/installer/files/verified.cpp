@@ -5,6 +5,7 @@
 #include "installer/files/metadata.hpp"
 #include "installer/files/safe_join.hpp"
 #include "support/file_system.hpp"
+#include "support/regular_file.hpp"
 #include "support/text.hpp"
 
 namespace corvela::installer {
@@ -26,10 +27,13 @@ bool digest_matches(const FileDigest& actual, std::string_view expected, std::op
     return equals_ignoring_case(actual.hex, expected) && size.value_or(actual.size) == actual.size;
 }
 
+// Judged on the open descriptor, so that nothing put in the file's place after a look can be read instead.
 std::optional<File> open_plain_file(const Path& path, std::optional<std::uint64_t> size) {
-    const Entry entry = inspect(path).value_or(Entry{});
-    if (entry.kind != EntryKind::File || size.value_or(entry.size) != entry.size) return std::nullopt;
-    return or_none(File::open(path));
+    auto file = open_regular_file(path);
+    if (!file) return std::nullopt;
+    const auto length = file->size();
+    if (!length || size.value_or(*length) != *length) return std::nullopt;
+    return *std::move(file);
 }
 
 bool verified(const Path& path, std::string_view expected, std::optional<std::uint64_t> size) {
