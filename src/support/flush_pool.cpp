@@ -24,6 +24,8 @@ struct Job {
     FlushPool::Done done;
     /// Put before the system's text when this job fails.
     std::string failure_prefix;
+    /// The file's place in line; a marker has that of the file after it.
+    std::size_t number;
     bool flushed = false;
 };
 
@@ -76,9 +78,9 @@ struct FlushPool::State {
 
     bool failed() const { return !failure.has_value(); }
 
-    void fail_with(std::size_t file, const Job& job, const Result<>& outcome) {
-        if (file >= failed_file) return;
-        failed_file = file;
+    void fail_with(const Job& job, const Result<>& outcome) {
+        if (job.number >= failed_file) return;
+        failed_file = job.number;
         failure = fail(job.failure_prefix + outcome.error());
     }
 
@@ -87,15 +89,17 @@ struct FlushPool::State {
         changed.wait(lock, [&] { return failed() || jobs.size() < max_pending; });
         if (failed()) return failure;
         const bool is_file = !std::holds_alternative<std::monostate>(held);
-        Job& job = jobs.emplace_back(Job{std::move(held), std::move(done), std::move(failure_prefix), !is_file});
+        const std::size_t number = files_handed_over;
+        Job& job =
+            jobs.emplace_back(Job{std::move(held), std::move(done), std::move(failure_prefix), number, !is_file});
         if (is_file) to_flush[files_handed_over++ % to_flush.size()].push_back(&job);
         changed.notify_all();
         return {};
     }
 
-    void flush_in_turn(std::size_t flusher, std::size_t count, Lock& lock) {
+    void flush_in_turn(std::size_t flusher, Lock& lock) {
         auto& mine = to_flush[flusher];
-        for (std::size_t file = flusher;; file += count) {
+        while (true) {
             changed.wait(lock, [&] { return stopping || (!failed() && !mine.empty()); });
             if (stopping) return;
             Job& job = *mine.front();
@@ -108,18 +112,17 @@ struct FlushPool::State {
             if (flushed)
                 job.flushed = true;
             else
-                fail_with(file, job, flushed);
+                fail_with(job, flushed);
             changed.notify_all();
         }
     }
 
     /// The job keeps its place until it has its name, so that `holds` sees it throughout.
     void name_in_order(Lock& lock) {
-        for (std::size_t file = 0;;) {
+        while (true) {
             changed.wait(lock, [&] { return stopping || (!failed() && !jobs.empty() && jobs.front().flushed); });
             if (stopping) return;
             Job& job = jobs.front();
-            const bool is_file = !std::holds_alternative<std::monostate>(job.held);
             naming = true;
             lock.unlock();
             const auto named = guarded([&]() -> Result<> {
@@ -132,8 +135,7 @@ struct FlushPool::State {
             if (named)
                 jobs.pop_front();
             else
-                fail_with(file, job, named);
-            file += is_file ? 1 : 0;
+                fail_with(job, named);
             changed.notify_all();
         }
     }
@@ -178,7 +180,7 @@ Result<FlushPool> FlushPool::start(std::size_t flushers, std::size_t max_pending
     };
     state.threads.push_back(TRY(start_thread(run([&state](auto& lock) { state.name_in_order(lock); }))));
     for (std::size_t flusher = 0; flusher < count; ++flusher) {
-        auto body = [&state, flusher, count](auto& lock) { state.flush_in_turn(flusher, count, lock); };
+        auto body = [&state, flusher](auto& lock) { state.flush_in_turn(flusher, lock); };
         state.threads.push_back(TRY(start_thread(run(body))));
     }
     return pool;
