@@ -55,8 +55,8 @@ Answer read_file_operation(const Arguments& args, const Scope& scope) {
     if (TRY(existing_entry(file)).kind != EntryKind::File) return fail("This is not a file: " + file.string());
     // Opened apart from that look, so that a pipe or a link put there meanwhile is refused rather than read without
     // end.
-    const File opened = TRY(open_regular_file(file));
-    return answer(to_base64(TRY(opened.read_up_to(NO_LIMIT))));
+    const RegularFile opened = TRY(open_regular_file(file));
+    return answer(to_base64(TRY(opened.file.read_up_to(NO_LIMIT))));
 }
 
 Answer file_status_operation(const Arguments& args, const Scope& scope) {

@@ -5,20 +5,20 @@
 
 namespace corvela {
 
-Result<File> open_regular_file(const Path& path) {
+Result<RegularFile> open_regular_file(const Path& path) {
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
     File file = TRY(File::open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
     struct stat status{};
     TRY(os_result(fstat(file.descriptor(), &status)));
     if (!S_ISREG(status.st_mode)) return fail(path.string() + " is not a regular file");
-    return file;
+    return RegularFile{std::move(file), static_cast<std::uint64_t>(status.st_size)};
 }
 
 Result<std::string> read_regular_file(const Path& path, std::uint64_t limit, std::string_view too_large) {
-    const File file = TRY(open_regular_file(path));
+    const RegularFile opened = TRY(open_regular_file(path));
     // The size is checked first so that a large file is not read for nothing; the bounded read covers one that grows.
-    if (TRY(file.size()) > limit) return fail(too_large);
-    std::string bytes = TRY(file.read_up_to(limit + 1));
+    if (opened.size > limit) return fail(too_large);
+    std::string bytes = TRY(opened.file.read_up_to(limit + 1));
     if (bytes.size() > limit) return fail(too_large);
     return bytes;
 }

@@ -39,9 +39,9 @@ Result<> write_metadata(const Path& root, std::string_view rel, std::string_view
 }
 
 Result<Json> local_json(const Path& root, std::string_view rel) {
-    const auto file = open_regular_file(TRY(safe_join(root, rel)));
-    if (!file) return fail(fmt::format("{}: {}", rel, file.error()));
-    const std::string bytes = TRY(file->read_up_to(METADATA_LIMIT + 1));
+    const auto opened = open_regular_file(TRY(safe_join(root, rel)));
+    if (!opened) return fail(fmt::format("{}: {}", rel, opened.error()));
+    const std::string bytes = TRY(opened->file.read_up_to(METADATA_LIMIT + 1));
     if (bytes.size() > METADATA_LIMIT) return fail(fmt::format("Příliš velká metadata: {}", rel));
     return parse_json(bytes);
 }

@@ -29,11 +29,9 @@ bool digest_matches(const FileDigest& actual, std::string_view expected, std::op
 
 // Judged on the open descriptor, so that nothing put in the file's place after a look can be read instead.
 std::optional<File> open_plain_file(const Path& path, std::optional<std::uint64_t> size) {
-    auto file = open_regular_file(path);
-    if (!file) return std::nullopt;
-    const auto length = file->size();
-    if (!length || size.value_or(*length) != *length) return std::nullopt;
-    return *std::move(file);
+    auto opened = open_regular_file(path);
+    if (!opened || size.value_or(opened->size) != opened->size) return std::nullopt;
+    return std::move(opened->file);
 }
 
 bool verified(const Path& path, std::string_view expected, std::optional<std::uint64_t> size) {
