@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "installer/files/metadata.hpp"
 #include "installer/jobs/progress.hpp"
 #include "installer/net/download.hpp"
 #include "olvarin/worker_pool.hpp"
@@ -10,10 +9,8 @@
 namespace corvela::installer::olvarin {
 
 Result<FileDownload> FileDownload::artifact(std::string rel, const Json& entry) {
-    std::string url = TRY(text(entry, "url"));
-    std::string sha1 = TRY(text(entry, "sha1"));
-    const std::uint64_t size = TRY(size_of(entry, "Download size missing"));
-    return FileDownload{std::move(rel), std::move(url), std::move(sha1), size};
+    ArtifactEntry read = TRY(read_artifact(entry, "Download size missing"));
+    return FileDownload{std::move(rel), std::move(read.url), std::move(read.sha1), read.size};
 }
 
 Result<> FileDownload::fetch(FlushPool& pool, const HttpClient& client, const Path& root) const {

@@ -28,19 +28,6 @@ Result<FileDigest> stream_download(HttpResponse response, const PendingFile& fil
     }
 }
 
-struct Artifact {
-    std::string url;
-    std::string sha1;
-    std::uint64_t size;
-};
-
-Result<Artifact> read_artifact(const Json& entry) {
-    std::string url = TRY(text(entry, "url"));
-    std::string sha1 = TRY(text(entry, "sha1"));
-    const std::uint64_t size = TRY(size_of(entry, "Chybí velikost"));
-    return Artifact{std::move(url), std::move(sha1), size};
-}
-
 /// A file that a download is to make, once what is expected of it is known to be of a usable form.
 struct Wanted {
     Path target;
@@ -74,6 +61,13 @@ Result<PendingFile> fetch_verified(const HttpClient& client, const Wanted& wante
 }
 
 }  // namespace
+
+Result<ArtifactEntry> read_artifact(const Json& entry, std::string_view missing_size) {
+    std::string url = TRY(text(entry, "url"));
+    std::string sha1 = TRY(text(entry, "sha1"));
+    const std::uint64_t size = TRY(size_of(entry, missing_size));
+    return ArtifactEntry{std::move(url), std::move(sha1), size};
+}
 
 Result<HttpResponse> get(const HttpClient& client, std::string_view url) {
     Url address = TRY(Url::parse(url));
@@ -113,13 +107,13 @@ Result<> download(FlushPool& pool, const HttpClient& client, const Path& root, s
 }
 
 Result<Path> artifact(const HttpClient& client, const Path& root, std::string_view rel, const Json& entry) {
-    const Artifact wanted = TRY(read_artifact(entry));
+    const ArtifactEntry wanted = TRY(read_artifact(entry, "Chybí velikost"));
     return download(client, root, rel, wanted.url, wanted.sha1, wanted.size);
 }
 
 Result<> artifact(FlushPool& pool, const HttpClient& client, const Path& root, std::string_view rel,
                   const Json& entry) {
-    const Artifact wanted = TRY(read_artifact(entry));
+    const ArtifactEntry wanted = TRY(read_artifact(entry, "Chybí velikost"));
     return download(pool, client, root, rel, wanted.url, wanted.sha1, wanted.size);
 }
 

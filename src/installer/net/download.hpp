@@ -32,7 +32,17 @@ Result<> download(FlushPool& pool, const HttpClient& client, const Path& root, s
                   std::string_view url, std::string_view expected, std::optional<std::uint64_t> size,
                   std::string failure_prefix = {});
 
-/// `download` for a vendor's download entry: {"url", "sha1", "size"}.
+/// A vendor's download entry: {"url", "sha1", "size"}.
+struct ArtifactEntry {
+    std::string url;
+    std::string sha1;
+    std::uint64_t size;
+};
+
+/// `missing_size` is the message for an entry without a non-negative integer "size".
+Result<ArtifactEntry> read_artifact(const Json& entry, std::string_view missing_size);
+
+/// `download` for a vendor's download entry.
 Result<Path> artifact(const HttpClient& client, const Path& root, std::string_view rel, const Json& entry);
 Result<> artifact(FlushPool& pool, const HttpClient& client, const Path& root, std::string_view rel, const Json& entry);
 
