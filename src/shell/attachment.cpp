@@ -66,7 +66,8 @@ std::string without_hidden_characters(std::string_view text) {
     const std::string valid = lossy_utf8(text);
     std::string kept;
     for (std::size_t at = 0; at < valid.size();) {
-        const std::string_view sequence = std::string_view{valid}.substr(at, sequence_length(valid[at]));
+        const std::string_view sequence =
+            std::string_view{valid}.substr(at, sequence_length(static_cast<unsigned char>(valid[at])));
         if (!is_hidden_character(decoded(sequence))) kept += sequence;
         at += sequence.size();
     }
