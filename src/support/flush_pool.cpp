@@ -73,6 +73,8 @@ struct FlushPool::State {
     /// The place in line of the file that failed. Of several that fail side by side, the earliest counts.
     std::size_t failed_file = NO_JOB;
     std::vector<std::thread> threads;
+    /// The thread that renames and runs the callbacks: the first of `threads`.
+    std::thread::id namer;
 
     State(std::size_t flushers, std::size_t bound) : max_pending{std::max<std::size_t>(bound, 1)}, to_flush(flushers) {}
 
@@ -84,7 +86,14 @@ struct FlushPool::State {
         failure = fail(job.failure_prefix + outcome.error());
     }
 
+    /// A callback that waits for its own pool would wait for ever.
+    Result<> refuse_own_namer() const {
+        if (std::this_thread::get_id() == namer) return fail("A flush's callback cannot wait for its own pool");
+        return {};
+    }
+
     Result<> hand_over(Held held, Done done, std::string failure_prefix) {
+        TRY(refuse_own_namer());
         Lock lock{mutex};
         changed.wait(lock, [&] { return failed() || jobs.size() < max_pending; });
         if (failed()) return failure;
@@ -141,6 +150,7 @@ struct FlushPool::State {
     }
 
     Result<> drain() {
+        TRY(refuse_own_namer());
         Lock lock{mutex};
         changed.wait(lock, [&] { return !naming && (jobs.empty() || (failed() && flushing == 0)); });
         if (!failed()) return {};
@@ -179,6 +189,7 @@ Result<FlushPool> FlushPool::start(std::size_t flushers, std::size_t max_pending
         };
     };
     state.threads.push_back(TRY(start_thread(run([&state](auto& lock) { state.name_in_order(lock); }))));
+    state.namer = state.threads.front().get_id();
     for (std::size_t flusher = 0; flusher < count; ++flusher) {
         auto body = [&state, flusher](auto& lock) { state.flush_in_turn(flusher, lock); };
         state.threads.push_back(TRY(start_thread(run(body))));

@@ -18,7 +18,8 @@ namespace corvela {
 /// fail side by side, the one handed over first. Files that never got their names are removed when the pool ends.
 class FlushPool {
 public:
-    /// Runs on the pool's namer. A throw counts as a failure of the pool.
+    /// Runs on the pool's namer. A throw counts as a failure of the pool. It may ask `holds` and `has_failed`; any
+    /// call that hands over or waits fails there at once, since the namer would wait for itself.
     using Done = std::function<void()>;
 
     static constexpr std::size_t FLUSHERS = 12;

@@ -18,7 +18,8 @@ Result<std::string> read_regular_file(const Path& path, std::uint64_t limit, std
     const RegularFile opened = TRY(open_regular_file(path));
     // The size is checked first so that a large file is not read for nothing; the bounded read covers one that grows.
     if (opened.size > limit) return fail(too_large);
-    std::string bytes = TRY(opened.file.read_up_to(limit + 1));
+    // One byte past the limit tells a file that has grown since; without a limit there is nothing past it.
+    std::string bytes = TRY(opened.file.read_up_to(limit == NO_LIMIT ? NO_LIMIT : limit + 1));
     if (bytes.size() > limit) return fail(too_large);
     return bytes;
 }

@@ -26,6 +26,7 @@ TEST(RegularFile, ReadsUpToItsBound) {
     const Path file = folder.write("file", "bytes");
     EXPECT_THAT(read_regular_file(file, 5, "long"), Gives("bytes"));
     EXPECT_THAT(read_regular_file(file, 4, "long"), FailsWith("long"));
+    EXPECT_THAT(read_regular_file(file, NO_LIMIT, "long"), Gives("bytes"));
 }
 
 }  // namespace
