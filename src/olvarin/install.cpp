@@ -1,5 +1,6 @@
 #include "olvarin/install.hpp"
 
+#include "installer/files/leftovers.hpp"
 #include "installer/files/metadata.hpp"
 #include "installer/files/safe_join.hpp"
 #include "installer/game/assets.hpp"
@@ -61,6 +62,7 @@ Result<LaunchPlan> install(const Path& root, const ModManifest& pack) {
     const Path folder = TRY(safe_join(root, FOLDER));
     const Path game = TRY(safe_join(folder, "game"));
     TRY(create_folders(game));
+    TRY(remove_leftovers(folder));
     reset_downloaded_bytes();
 
     const HttpClient vendors = client();
@@ -70,7 +72,7 @@ Result<LaunchPlan> install(const Path& root, const ModManifest& pack) {
 
     phase("Olvarin · verifying", 1);
     LaunchPlan plan = TRY(build_verified_plan(root, game, game, java_home, OLVARIN_RELEASE));
-    TRY(write_metadata(folder, READY_MARKER, pack.version));
+    TRY(write_metadata(folder, READY_MARKER, pack.version, Flush::ToMedium));
     step();
     return plan;
 }

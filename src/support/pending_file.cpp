@@ -27,8 +27,14 @@ PendingFile::~PendingFile() {
 }
 
 Result<> PendingFile::commit(Flush flush) {
-    TRY(flush == Flush::ToMedium ? file_.sync_to_medium() : file_.sync());
-    return rename_into_place();
+    if (flush == Flush::BeforeRename) {
+        TRY(file_.sync());
+        return rename_into_place();
+    }
+    TRY(file_.sync_to_medium());
+    TRY(rename_into_place());
+    // A rename is on the medium only once the folder that holds the new name is.
+    return sync_to_medium(target_.parent_path());
 }
 
 Result<> PendingFile::rename_into_place() {

@@ -10,7 +10,8 @@ namespace corvela {
 enum class Flush : std::uint8_t {
     /// Its bytes reach the disk before its name does.
     BeforeRename,
-    /// It reaches the medium, and so does everything flushed before it: the point where a set of files is committed.
+    /// It reaches the medium with everything flushed before it, and so does its name: the point where a set of files
+    /// is committed.
     ToMedium,
 };
 

@@ -17,7 +17,7 @@ import {
   updateAndRestart,
   type World,
 } from "./harness";
-import { holds, RELEASE_RECORD } from "./harness/install";
+import { holds, leftovers, RELEASE_RECORD } from "./harness/install";
 
 /** One swap of an old thing for a new one, ready to be run. */
 interface Swap {
@@ -94,18 +94,21 @@ interface Call {
   paths: string[];
   succeeded: boolean;
   injected: boolean;
+  /** The lines of the trace at which it began and returned: another thread's call may come between. */
+  began: number;
+  returned: number;
 }
 
 /** The calls of a trace made with -f and -y, each once, with a call that another thread interrupted made whole. */
 function callsIn(trace: string): Call[] {
   const calls: Call[] = [];
   const unfinished = new Map<string, Call>();
-  for (const line of trace.split("\n")) {
+  for (const [at, line] of trace.split("\n").entries()) {
     const resumed = /^(\d+) +<\.\.\. \w+ resumed>.*= (-?\d+)/.exec(line);
     if (resumed) {
       const [, thread = "", result] = resumed;
       const call = unfinished.get(thread);
-      if (call) Object.assign(call, { succeeded: result === "0", injected: line.includes("(INJECTED)") });
+      if (call) Object.assign(call, { succeeded: result === "0", injected: line.includes("(INJECTED)"), returned: at });
       unfinished.delete(thread);
       continue;
     }
@@ -115,7 +118,8 @@ function callsIn(trace: string): Call[] {
     // A rename's paths are quoted; a flush's file is shown by its descriptor.
     const quoted = [...rest.matchAll(/"([^"]*)"/g)].map(([, path = ""]) => path);
     const paths = quoted.length > 0 ? quoted : [...rest.matchAll(/<(\/[^>]*)>/g)].map(([, path = ""]) => path);
-    const call = { thread, name, paths, succeeded: / = 0$/.test(rest), injected: rest.includes("(INJECTED)") };
+    const [succeeded, injected] = [/ = 0$/.test(rest), rest.includes("(INJECTED)")];
+    const call = { thread, name, paths, succeeded, injected, began: at, returned: at };
     calls.push(call);
     if (rest.endsWith("<unfinished ...>")) unfinished.set(thread, call);
   }
@@ -138,17 +142,20 @@ function faultPoints(trace: string): { name: string; number: number }[] {
   return [...points.values()];
 }
 
-/** The temporary files that took their final names without their bytes having been flushed first. */
+/**
+ * The temporary files that took their final names without their bytes having been flushed first. A flush counts
+ * from where it returned, since a rename that runs while the flush is still under way comes too early.
+ */
 function renamedUnflushed(trace: string): string[] {
-  const flushed = new Set<string>();
-  const unflushed: string[] = [];
-  for (const { name, paths, succeeded } of callsIn(trace)) {
-    if (!succeeded) continue;
-    if (FLUSHES.test(name)) flushed.add(paths[0] ?? "");
-    const [from = ""] = paths;
-    if (name.startsWith("rename") && TEMPORARY_FILE.test(from) && !flushed.has(from)) unflushed.push(from);
-  }
-  return unflushed;
+  const calls = callsIn(trace).filter(({ succeeded }) => succeeded);
+  const flushedBy = new Map<string, number>();
+  for (const { name, paths, returned } of calls)
+    if (FLUSHES.test(name))
+      flushedBy.set(paths[0] ?? "", Math.min(returned, flushedBy.get(paths[0] ?? "") ?? returned));
+  return calls
+    .filter(({ name, paths: [from = ""] }) => name.startsWith("rename") && TEMPORARY_FILE.test(from))
+    .filter(({ paths: [from = ""], began }) => !((flushedBy.get(from) ?? Number.POSITIVE_INFINITY) < began))
+    .map(({ paths: [from = ""] }) => from);
 }
 
 /** When a temporary file was made, which is the order in which the install hands its files over. */
@@ -249,18 +256,17 @@ test.concurrent.for(CASES)(
         // A hub that has been replaced has no update left to install.
         if (work === install || isDeepStrictEqual(left, old)) await work(next);
         expect(await state(next), `after the next run, ${where}`).toEqual(replaced);
+        if (work === install) expect(leftovers(next), `after the next run, ${where}`).toEqual([]);
       });
     }
   },
 );
 
-/** What a first install leaves in force: the game, its Java and its record. A crash may leave temporary files. */
+/** What a first install leaves in force: the game, its Java and its record. */
 function installation(hub: Hub) {
   const record = hub.path("installed-release.json");
-  const named = (entries: Record<string, string>) =>
-    Object.fromEntries(Object.entries(entries).filter(([name]) => !TEMPORARY_FILE.test(`/${name}`)));
   return {
-    game: named(fingerprint(hub.path("game"))),
+    game: fingerprint(hub.path("game")),
     java: fingerprint(hub.path("java/temurin-21")),
     record: existsSync(record) && readFileSync(record, "utf8"),
   };
@@ -283,14 +289,19 @@ test.concurrent.for(Object.entries(INJECTIONS))(
     expect(clean.failure).toBeUndefined();
     expect(renamedUnflushed(clean.trace)).toEqual([]);
     // Each file is flushed in order; only the three commits wait for the medium: the Java, the record and the pack.
+    // Each is flushed before its rename, and the folder that holds its new name after it.
     const calls = callsIn(clean.trace);
     const full = calls
       .filter(({ name }) => name === "fsync")
       .map(({ paths: [path = ""] }) => path.slice(home.dataRoot.length));
     expect(full).toEqual([
       expect.stringMatching(/^\/java\/\.extract-[^/]+\/[^/]+\/\.corvela-sha256$/),
+      "/java",
       expect.stringMatching(/^\/\.corvela-meta-[^/]+$/),
+      "",
       expect.stringMatching(/^\/game\/\.corvela-modpack-transaction\/ready\/\.corvela-meta-[^/]+$/),
+      "/game/.corvela-modpack-transaction/ready",
+      "/game",
     ]);
     expect(calls.filter(({ name }) => name === "fdatasync").length).toBeGreaterThan(gameFiles.length);
     expect(faultPoints(clean.trace).length, "places for a fault").toBeGreaterThan(30);
@@ -319,6 +330,7 @@ test.concurrent.for(Object.entries(INJECTIONS))(
       try {
         await install(next);
         expect(installation(next), `after the next install, ${where}`).toEqual(installed);
+        expect(leftovers(next), `after the next install, ${where}`).toEqual([]);
       } finally {
         await next.close();
       }

@@ -1,6 +1,7 @@
 import { existsSync, lstatSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { describe, expect } from "vitest";
 import { type Document, type Edits, fault, HOSTS, type Hub, test, type World, waitFor } from "./harness";
+import { leftovers } from "./harness/install";
 import { expectAllFree, MANAGED, permissions, playing } from "./harness/play";
 
 const HOME = "jre.bundle/Contents/Home";
@@ -103,9 +104,12 @@ test("closing the hub ends it in the middle of a download, and the next one goes
   expect(await hub.close()).toEqual({ code: 0, signal: null });
   expect(await unanswered).toContain("without an answer");
   expect(existsSync(hub.path("olvarin/game", world.olvarin.client.path))).toBe(false);
+  expect(leftovers(hub), "the stalled download's temporary file").not.toEqual([]);
 
   download.end();
-  await playOnce(startHub(), world);
+  const next = startHub();
+  await playOnce(next, world);
+  expect(leftovers(next)).toEqual([]);
 });
 
 test("trusts only the pinned Fabric profile and loader, and only Olvarin's pack", async ({ hub, world }) => {

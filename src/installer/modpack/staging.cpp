@@ -64,10 +64,12 @@ Result<> stage_all(const HttpClient& client, const ModManifest& manifest, const 
     return flushes.finish(staged());
 }
 
+/// The new set is in force once the game folder, which holds its name, is on the medium.
 Result<> swap_in(const PackFolders& folders) {
     const Path previous = TRY(safe_join(folders.transaction, PREVIOUS_NAME));
     if (path_exists(folders.mods)) TRY(rename_path(folders.mods, previous));
-    return rename_path(folders.ready, folders.mods);
+    TRY(rename_path(folders.ready, folders.mods));
+    return sync_to_medium(folders.mods.parent_path());
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ Result<> stage_client_pack(const ModManifest& manifest, const PackFolders& folde
     phase("Aktualizace herního balíčku", manifest.files.size());
     TRY(stage_all(client, manifest, folders));
     if (!TRY(mod_report(folders.ready, manifest.files)).ok) return fail("Herní balíček nebyl ověřen");
-    // The staged files are flushed; the receipt puts them on the medium with it, before the swap.
+    // The staged files are flushed; the receipt puts them and its own name on the medium, before the swap.
     TRY(write_metadata(folders.ready, RECEIPT_NAME, receipt_text(manifest), Flush::ToMedium));
     return swap_in(folders);
 }

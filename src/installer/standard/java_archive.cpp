@@ -55,12 +55,15 @@ Result<> record_checksum(const Path& runtime, std::string_view checksum) {
     return file.sync_to_medium();
 }
 
+/// The new runtime is in force once its name is on the medium; only then may the old one go.
 Result<> swap_in(const Path& runtime, const Path& target, const Path& previous) {
     const bool replaces = path_exists(target);
     if (replaces) TRY(rename_path(target, previous));
-    auto renamed = rename_path(runtime, target);
-    if (!renamed && replaces) std::ignore = rename_path(previous, target);
-    return renamed;
+    if (auto renamed = rename_path(runtime, target); !renamed) {
+        if (replaces) std::ignore = rename_path(previous, target);
+        return renamed;
+    }
+    return sync_to_medium(target.parent_path());
 }
 
 Result<> extract_java(const Path& extraction, const Path& archive, std::string_view checksum, const Path& java_folder) {

@@ -28,7 +28,9 @@ Result<> write_installation_record(const Path& root) {
         {"platform", "macos-aarch64"},
         {"version", INSTALLATION_ID},
     };
-    // Every game file has been flushed before; this puts them and the record on the medium together.
+    // Each game file was flushed before its rename. The record's own flush carries those bytes to the medium, and the
+    // flush of the root after its rename puts its name there too. A launch hashes every file again, so a file whose
+    // name a file system had not yet written when the power failed is found and fetched anew.
     return write_metadata(root, INSTALLATION_RECORD, pretty_json(record), Flush::ToMedium);
 }
 

@@ -17,9 +17,9 @@ export function holds(path: string, body: Buffer): boolean {
   return existsSync(path) && readFileSync(path).equals(body);
 }
 
-/** The temporary files and folders below the data root, none of which may outlast its command. */
+/** The temporary files and folders below the data root, none of which may outlast its command or the next install. */
 export function leftovers(hub: Hub): string[] {
-  const temporary = /\.corvela-(part|meta|modpack)-|\.extract-/;
+  const temporary = /\.corvela-(part|meta|modpack)-|\.extract-|(^|\/)\.[^/]*\.tmp$/;
   return readdirSync(hub.path(), { recursive: true, encoding: "utf8" }).filter((name) => temporary.test(name));
 }
 

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "helpers/temp_folder.hpp"
+#include "installer/files/leftovers.hpp"
 #include "installer/files/metadata.hpp"
 #include "installer/files/safe_join.hpp"
 #include "installer/files/verified.hpp"
@@ -63,6 +64,39 @@ TEST(Metadata, LeavesNoTemporaryFileWhenItCannotBeWritten) {
     folder.write("taken/file", "");
     EXPECT_FALSE(write_metadata(folder.path(), "taken", "bytes"));
     EXPECT_THAT(list_folder(folder.path()), Gives(ElementsAre("taken")));
+}
+
+TEST(Leftovers, AreRemovedWhereAnInstallLeavesThemAndNothingElseIs) {
+    const TempFolder root;
+    const std::vector<std::string> leftovers{
+        "game/assets/objects/ab/.corvela-part-412-1767100000000000001",
+        ".corvela-meta-412-1767100000000000002",
+        "java/.extract-412-1767100000000000003/jdk/bin/java",
+        "mod-downloads/" + std::string(64, 'a') + "/.lanterns-1.2.0.jar-412.tmp",
+    };
+    const std::vector<std::string> kept{
+        "game/.corvela-part-412",                  // no stamp of ours
+        "game/.corvela-part-412-",                 // nor this
+        "game/.corvela-part-x-1",                  // nor this
+        "game/saves/world/.corvela-meta-1-2.txt",  // a name that goes on
+        "game/.lanterns-1.2.0.jar-412.tmp",        // a cache's name outside the cache
+        "game/.extract-412-1/kept",                // an extraction's name outside the Java folder
+        "game/mods/lanterns-1.2.0.jar",
+        "java/temurin-21/bin/java",
+        "settings-412-1767100000000000004",  // written without the runtime lock
+    };
+    for (const auto& rel : leftovers) root.write(rel, "left over");
+    for (const auto& rel : kept) root.write(rel, "kept");
+    const TempFolder elsewhere;
+    elsewhere.write(".corvela-part-1-2", "beyond a link");
+    std::filesystem::create_symlink(elsewhere.path(), root / "game/linked");
+
+    must(remove_leftovers(root.path()));
+
+    for (const auto& rel : leftovers) EXPECT_FALSE(path_exists(root / rel)) << rel;
+    EXPECT_FALSE(path_exists(root / "java/.extract-412-1767100000000000003"));
+    for (const auto& rel : kept) EXPECT_EQ(root.read(rel), "kept") << rel;
+    EXPECT_TRUE(path_exists(elsewhere / ".corvela-part-1-2")) << "a link was followed";
 }
 
 TEST(InstallationRecord, CountsOnlyWithItsVersionAndBothKeyFiles) {
