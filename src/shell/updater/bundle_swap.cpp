@@ -13,7 +13,8 @@
 namespace corvela::updater {
 namespace {
 
-/// What a volume answers that has no atomic swap: macOS's file systems one of the first three, Linux's EINVAL.
+/// What a volume that cannot swap two folders answers: ENOTSUP on a Mac, EINVAL on Linux, or one of the others from a
+/// network or FUSE file system.
 constexpr std::array VOLUME_CANNOT_SWAP{ENOTSUP, EOPNOTSUPP, ENOSYS, EINVAL};
 
 /// The error number of a call that answers -1 and `errno` on failure, or 0.
@@ -29,11 +30,10 @@ int rename_error(const Path& from, const Path& to) {
 /// from macOS 13 on lets an app change another only with the player's consent.
 Result<> refused(int error) {
     if (error != EPERM && error != EACCES) return os_failure(error);
-    const std::string& name = config::application().product_name;
     return fail(
-        fmt::format("macOS did not let {0} replace the application. Allow {0} in System Settings, under Privacy "
-                    "& Security, App Management, and try again.",
-                    name));
+        fmt::format("macOS did not let the hub replace itself. Allow {} in System Settings, under Privacy & "
+                    "Security, App Management, and try again.",
+                    config::application().product_name));
 }
 
 Result<> rename_twice(const Path& replacement, const Path& bundle, const Path& aside) {
