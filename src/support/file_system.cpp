@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "support/host.hpp"
-
 namespace corvela {
 namespace {
 
@@ -107,10 +105,6 @@ Result<> set_permissions(const Path& path, mode_t mode) {
 
 Result<> rename_path(const Path& from, const Path& to) {
     return os_result(std::rename(from.c_str(), to.c_str()));
-}
-
-Result<> exchange_paths(const Path& first, const Path& second) {
-    return os_result(host::exchange(first.c_str(), second.c_str()));
 }
 
 Result<File> copy_to_new(const Path& from, const Path& to) {

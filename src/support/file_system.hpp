@@ -43,8 +43,6 @@ Result<> create_link(const Path& path, const Path& target);
 Result<> set_permissions(const Path& path, mode_t mode);
 
 Result<> rename_path(const Path& from, const Path& to);
-/// Swaps two entries of one volume atomically.
-Result<> exchange_paths(const Path& first, const Path& second);
 /// Copies a file to a new name, and answers the copy open for its flush.
 Result<File> copy_to_new(const Path& from, const Path& to);
 

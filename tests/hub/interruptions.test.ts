@@ -5,7 +5,7 @@ import { cpSync, existsSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { isDeepStrictEqual } from "node:util";
 import { expect } from "vitest";
-import { BUILD_FOLDER, removeFolder } from "../../sandbox/support/paths";
+import { removeFolder } from "../../sandbox/support/paths";
 import {
   fault,
   fingerprint,
@@ -18,6 +18,7 @@ import {
   type World,
 } from "./harness";
 import { holds, leftovers, RELEASE_RECORD } from "./harness/install";
+import { whyNoStrace } from "./harness/strace";
 
 /** One swap of an old thing for a new one, ready to be run. */
 interface Swap {
@@ -201,10 +202,6 @@ async function underStrace(
   return { failure, trace: readFileSync(traceFile, "utf8") };
 }
 
-function hasSanitizers(): boolean {
-  return /^CORVELA_SANITIZERS:\w+=./m.test(readFileSync(join(BUILD_FOLDER, "CMakeCache.txt"), "utf8"));
-}
-
 const CASES = Object.entries(SWAPS).flatMap(([swap, prepare]) =>
   Object.entries(INJECTIONS).map(([mishap, injection]) => [swap, mishap, prepare, injection] as const),
 );
@@ -213,8 +210,8 @@ test.concurrent.for(CASES)(
   "%s survives %s at each rename and flush",
   { timeout: 300_000 },
   async ([, , prepare, injection], { world, home, hub: first, startHub, skip }) => {
-    skip(process.platform !== "linux", "strace is Linux's");
-    skip(hasSanitizers(), "the sanitizers cannot run under strace");
+    const noStrace = whyNoStrace();
+    skip(noStrace !== undefined, noStrace);
     const killed = injection === INJECTIONS["a kill"];
     const { folder, hubOptions, work, inForce } = await prepare(world, first);
     const [traceFile, original] = [join(home.path, "trace"), join(home.path, "original")];
@@ -276,8 +273,8 @@ test.concurrent.for(Object.entries(INJECTIONS))(
   "a cold install survives %s at each rename and flush",
   { timeout: 300_000 },
   async ([, injection], { world, home, startHub, skip }) => {
-    skip(process.platform !== "linux", "strace is Linux's");
-    skip(hasSanitizers(), "the sanitizers cannot run under strace");
+    const noStrace = whyNoStrace();
+    skip(noStrace !== undefined, noStrace);
     const killed = injection === INJECTIONS["a kill"];
     const traceFile = join(home.path, "trace");
     const freshStart = () => removeFolder(home.dataRoot);

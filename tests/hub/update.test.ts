@@ -17,6 +17,7 @@ import {
   updateAndRestart,
 } from "./harness";
 import { MANAGED, playing } from "./harness/play";
+import { failingCalls, whyNoStrace } from "./harness/strace";
 
 const ARCHIVE_URL = `https://${HOSTS.updates}/update.tar.gz`;
 const EXECUTABLE = "Hub.app/Contents/MacOS/corvela-hub";
@@ -246,5 +247,51 @@ describe("installing", () => {
     expect(answer).toContain("Only an administrator");
     expect(fingerprint(applications)).toEqual(before);
     expect(readdirSync(home.path).filter((name) => name.startsWith(".corvela-update-"))).toEqual([]);
+  });
+});
+
+// strace makes the calls fail: here the exchange is renameat2, and a plain rename is rename.
+describe("installing where the volume cannot swap, or the system refuses", () => {
+  const noStrace = whyNoStrace();
+  const APP_MANAGEMENT = "Allow Corvela Hub in System Settings, under Privacy & Security, App Management";
+
+  test.for(["EINVAL", "EOPNOTSUPP", "ENOSYS"])(
+    "swaps in with two renames where the exchange answers %s",
+    async (error, { world, startHub, installed, applications, skip }) => {
+      skip(noStrace !== undefined, noStrace);
+      const update = await world.updates.publish();
+      const hub = startHub({ executable: installed.executable, wrapper: failingCalls([`renameat2:error=${error}`]) });
+
+      await updateAndRestart(hub);
+
+      expect(fingerprint(installed.bundle)).toEqual(fingerprint(update.bundle));
+      expect(readdirSync(applications)).toEqual(["Corvela Hub.app"]);
+    },
+  );
+
+  test("leaves the old bundle in its place, and names the setting that the system wants", async ({
+    world,
+    startHub,
+    installed,
+    applications,
+    signed,
+    skip,
+  }) => {
+    skip(noStrace !== undefined, noStrace);
+    world.updates.announce(await signed());
+    const before = fingerprint(applications);
+    // The thread that installs renames the old bundle aside first, then moves the new one in, and then puts one back.
+    for (const [injections, message] of [
+      [["renameat2:error=EPERM"], APP_MANAGEMENT],
+      [["renameat2:error=EACCES"], APP_MANAGEMENT],
+      [["renameat2:error=EINVAL", "rename:error=EPERM:when=1"], APP_MANAGEMENT],
+      [["renameat2:error=EINVAL", "rename:error=EACCES:when=2"], APP_MANAGEMENT],
+      [["renameat2:error=EINVAL", "rename:error=ENOSPC:when=2"], "No space left on device"],
+    ] as const) {
+      const hub = startHub({ executable: installed.executable, wrapper: failingCalls([...injections]) });
+      expect(await refusal(hub), injections.join(" ")).toContain(message);
+      await hub.close();
+      expect(fingerprint(applications), injections.join(" ")).toEqual(before);
+    }
   });
 });

@@ -12,11 +12,13 @@ namespace corvela::host {
 
 namespace {
 
-/// A volume that knows neither of the flushes of its own gets the plain one.
+/// A volume that refuses a flush of macOS's own gets the plain one. Volumes refuse in many ways (ENOTSUP, EOPNOTSUPP,
+/// ENOTTY, EINVAL, ENOSYS from FUSE and network file systems, and others), so any answer counts as a refusal but one
+/// that says that the writes themselves failed, which the plain flush might not report again.
 int flush_with(int descriptor, int command) {
     if (fcntl(descriptor, command) != -1) return 0;
-    const bool volume_lacks_it = errno == ENOTSUP || errno == ENOTTY || errno == EINVAL;
-    return volume_lacks_it ? fsync(descriptor) : -1;
+    if (errno == EIO || errno == ENOSPC || errno == EDQUOT) return -1;
+    return fsync(descriptor);
 }
 
 }  // namespace

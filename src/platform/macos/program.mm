@@ -47,18 +47,21 @@ Result<> open_new_instance(NSURL* bundle, const std::vector<std::string>& argume
     configuration.arguments = ns_strings(arguments);
     configuration.environment = current_environment();
     dispatch_semaphore_t done = dispatch_semaphore_create(0);
-    __block std::string failure;
+    __block bool started_it = false;
+    __block std::string reason;
     [NSWorkspace.sharedWorkspace openApplicationAtURL:bundle
                                         configuration:configuration
                                     completionHandler:^(NSRunningApplication* started, NSError* error) {
-                                        if (started == nil) failure = from_ns(error.localizedDescription);
+                                        started_it = started != nil;
+                                        reason = from_ns(error.localizedDescription);
                                         dispatch_semaphore_signal(done);
                                     }];
     const auto deadline =
         dispatch_time(DISPATCH_TIME_NOW, LAUNCH_WAIT_SECONDS * static_cast<std::int64_t>(NSEC_PER_SEC));
     if (dispatch_semaphore_wait(done, deadline) != 0) return fail("The system did not start the new version in time.");
-    if (!failure.empty()) return fail(failure);
-    return {};
+    if (started_it) return {};
+    // Without an application the new version did not start, whether or not the system said why.
+    return fail(reason.empty() ? "The system did not start the new version." : reason);
 }
 
 /// The window server and the Dock know an application by its process, so one with a window gets a new one. Without a

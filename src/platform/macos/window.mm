@@ -19,8 +19,13 @@ using corvela::platform::to_ns;
 
 @implementation CorvelaEvents
 
+// Nobody else brings the window forward after a restart, or for a start from a terminal. From macOS 14 on, activation
+// is cooperative and ignores the old call's flag.
 - (void)applicationDidFinishLaunching:(NSNotification*)notification {
-    [NSApp activateIgnoringOtherApps:YES];  // nobody else does after a restart, or for a start from a terminal
+    if (@available(macOS 14.0, *))
+        [NSApp activate];
+    else
+        [NSApp activateIgnoringOtherApps:YES];
 }
 
 - (BOOL)applicationShouldTerminateAfterLastWindowClosed:(NSApplication*)application {

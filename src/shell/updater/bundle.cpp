@@ -9,6 +9,7 @@
 #include "config/application.hpp"
 #include "platform/update.hpp"
 #include "shell/updater/administrator_script.hpp"
+#include "shell/updater/bundle_swap.hpp"
 #include "shell/updater/work_folder.hpp"
 #include "support/file_system.hpp"
 #include "support/tar.hpp"
@@ -84,10 +85,12 @@ Result<> flush_folders(const Path& tree) {
 
 Result<> replace_directly(const StagedArchive& archive, const Path& bundle, const Path& executable_name) {
     const Path parent = bundle.parent_path();
-    const WorkFolder work = TRY(WorkFolder::inside(parent));
+    WorkFolder work = TRY(WorkFolder::inside(parent));
     const Path replacement = TRY(unpack(archive, work.path(), executable_name));
     TRY(flush_folders(replacement));
-    TRY(exchange_paths(replacement, bundle));
+    const auto swapped = swap_bundles(replacement, bundle, work.path());
+    if (!swapped && !path_exists(bundle)) work.keep();  // the old bundle, which could not go back, lies in there
+    TRY(swapped);
     // The swap should be on the medium before the old bundle goes with `work`, but it has happened either way.
     std::ignore = sync_to_medium(parent);
     return {};

@@ -16,6 +16,8 @@ public:
     ~WorkFolder();
 
     const Path& path() const { return path_; }
+    /// Leaves the folder where it is, for what it holds.
+    void keep() { path_.clear(); }
 
 private:
     explicit WorkFolder(Path path) : path_{std::move(path)} {}

@@ -29,7 +29,9 @@ enum NSWindowTabbingMode : NSInteger { NSWindowTabbingModeDisallowed };
 @property NSMenu *mainMenu, *servicesMenu, *windowsMenu, *helpMenu;
 + (NSApplication*)sharedApplication;
 - (BOOL)setActivationPolicy:(NSApplicationActivationPolicy)policy;
-- (void)activateIgnoringOtherApps:(BOOL)ignoring;
+- (void)activateIgnoringOtherApps:(BOOL)ignoring
+    __attribute__((availability(macos, introduced = 10.0, deprecated = 14.0)));
+- (void)activate __attribute__((availability(macos, introduced = 14.0)));
 - (void)run;
 @end
 extern NSApplication* NSApp;
