@@ -20,7 +20,7 @@ export function PictureChooser({ caption, disabled = false, onPick }: PictureCho
   return (
     <label class={classes("board-control picture-chooser", disabled && "disabled")}>
       <ImagePlus size={16} />
-      {caption}
+      {caption && <span>{caption}</span>}
       <input
         type="file"
         accept={PICTURE_TYPES.join(",")}

@@ -29,7 +29,7 @@ export function HeartButton({ message, save }: { message: ChatMessage; save: Pos
       onClick={() => runAlone(toggle)}
     >
       <Heart size={16} />
-      {count > 0 && count.toLocaleString(language)}
+      {count > 0 && <span>{count.toLocaleString(language)}</span>}
     </button>
   );
 }

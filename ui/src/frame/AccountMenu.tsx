@@ -38,15 +38,15 @@ export function AccountMenu({ avatar, open, setOpen }: Props) {
         <div class="dropdown">
           <button type="button" onClick={() => navigate("profile")}>
             <User size={16} />
-            {t("My profile")}
+            <span>{t("My profile")}</span>
           </button>
           <button type="button" onClick={() => navigate("settings")}>
             <Settings size={16} />
-            {t("Settings")}
+            <span>{t("Settings")}</span>
           </button>
           <button type="button" disabled={account.busy} onClick={signOut}>
             <LogOut size={16} />
-            {t("Sign out")}
+            <span>{t("Sign out")}</span>
           </button>
         </div>
       )}

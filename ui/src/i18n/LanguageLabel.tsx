@@ -8,7 +8,7 @@ export function LanguageLabel({ code }: { code: string }) {
       <span class="language-flag" aria-hidden="true">
         {language.flag}
       </span>{" "}
-      {language.name}
+      <span>{language.name}</span>
     </span>
   );
 }
