@@ -78,8 +78,7 @@ function generatedContentIn(root: Container): Set<string> {
 
 function resolvedLayout(rule: Rule, selector: string, layouts: Map<string, Layout>): Layout {
   const subject = layouts.get(subjectOf(selector)) ?? {};
-  const inherited = layoutOf([], { ...subject, ...defined(layouts.get(selector)) });
-  return layoutOf(declarationsOf(rule, LAYOUT), inherited);
+  return layoutOf(declarationsOf(rule, LAYOUT), { ...subject, ...defined(layouts.get(selector)) });
 }
 
 function defined(layout: Layout | undefined): Layout {
@@ -156,6 +155,9 @@ function addFallback(rule: Rule, { layouts, generated }: Sheet): void {
  * 11.2 lays flex boxes out without their gaps. Where gaps work no rule of it matches. Grids keep their gaps there,
  * and are left alone. A box is known by its selector, or else by the last compound of it, as the sheet that gives
  * the gap declares it; the build stops at a gap on a box that the sheet does not say is a flex box or a grid.
+ *
+ * No selector reaches bare text, so text beside an element in such a box needs an element of its own. There a
+ * child's own margin on the side of the gap gives way to the gap's, and a hidden first child leaves the gap behind.
  */
 export function flexGapFallback(): Plugin {
   return {
