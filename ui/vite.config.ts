@@ -2,6 +2,7 @@ import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { defineConfig } from "vitest/config";
 import application from "../config/application.json" with { type: "json" };
+import { flexGapFallback } from "./flexGapFallback.ts";
 import { sizeLimit } from "./sizeLimit.ts";
 
 const settingsFile = process.env.CORVELA_SETTINGS || fileURLToPath(new URL("../config/settings.json", import.meta.url));
@@ -15,6 +16,7 @@ export default defineConfig({
   },
   oxc: { jsx: { importSource: "preact" } },
   plugins: [sizeLimit(205_000)],
+  css: { postcss: { plugins: [flexGapFallback()] } },
   build: {
     outDir: "../build/ui",
     emptyOutDir: true,

@@ -110,11 +110,12 @@ export class App extends Searchable {
     await this.until("return innerWidth === arguments[0] && innerHeight === arguments[1];", width, height);
   }
 
-  /** Writes screenshots/<name>.png in the build folder, and answers its path. */
+  /** Writes screenshots/<name>.png in the build folder, once the page has drawn what it holds, and answers its path. */
   async screenshot(name: string): Promise<string> {
     const folder = join(BUILD_FOLDER, "screenshots");
     const path = join(folder, `${name}.png`);
     mkdirSync(folder, { recursive: true });
+    await this.run("await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)));");
     writeFileSync(path, await this.session().send<string>("GET", "/screenshot"), "base64");
     return path;
   }

@@ -8,6 +8,7 @@ import { Desk } from "./desk";
 export { waitFor } from "../../../sandbox/support/wait";
 export * from "../../../sandbox/world";
 export { KEYS, type Locator } from "./locator";
+export { type Look, walkEveryScreen } from "./tour";
 export type { App, Desk };
 
 interface OpenOptions extends AppOptions {

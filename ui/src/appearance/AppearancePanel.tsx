@@ -19,11 +19,11 @@ export function AppearancePanel({ background }: { background: Background }) {
       <div class="button-row">
         <Button kind="primary" onClick={openFolder}>
           <FolderOpen size={17} />
-          {t("Open background folder")}
+          <span>{t("Open background folder")}</span>
         </Button>
         <Button kind="secondary" onClick={background.checkNow}>
           <RefreshCw size={16} />
-          {t("Refresh")}
+          <span>{t("Refresh")}</span>
         </Button>
       </div>
     </>

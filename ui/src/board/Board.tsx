@@ -24,7 +24,7 @@ export function Board({ prefix, title, tools, error, list, chosenId, children }:
   return (
     <div class={`board ${prefix}-root`}>
       <div class={`board-head ${prefix}-head`}>
-        <h2>{title}</h2>
+        <h1>{title}</h1>
         {tools}
       </div>
       <Alert text={error} />

@@ -34,7 +34,12 @@ export function CaseList<Item extends Case>(props: CaseListProps<Item>) {
   return (
     <>
       <TextInput hint={searchHint} value={search} onChange={setSearch} />
-      <Choice options={[[ANY_STATUS, t("All statuses")], ...options]} value={status} onChange={setStatus} />
+      <Choice
+        name={t("Filter by status")}
+        options={[[ANY_STATUS, t("All statuses")], ...options]}
+        value={status}
+        onChange={setStatus}
+      />
       {items.filter(passes).map((item) => (
         <BoardItem
           key={item.id}

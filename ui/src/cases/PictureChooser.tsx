@@ -5,13 +5,14 @@ import { PICTURE_TYPES } from "./picture";
 import "./pictureChooser.css";
 
 interface PictureChooserProps {
-  /** Shown beside the icon; without one the chooser is the icon alone. */
-  caption?: string;
+  /** The chooser's name, shown beside the icon when `captioned`; else the chooser is the icon alone. */
+  label: string;
+  captioned?: boolean;
   disabled?: boolean;
   onPick(file: File): void;
 }
 
-export function PictureChooser({ caption, disabled = false, onPick }: PictureChooserProps) {
+export function PictureChooser({ label, captioned = false, disabled = false, onPick }: PictureChooserProps) {
   function pick(input: HTMLInputElement) {
     const file = takeChosenFile(input);
     if (file) onPick(file);
@@ -20,9 +21,10 @@ export function PictureChooser({ caption, disabled = false, onPick }: PictureCho
   return (
     <label class={classes("board-control picture-chooser", disabled && "disabled")}>
       <ImagePlus size={16} />
-      {caption}
+      {captioned && <span>{label}</span>}
       <input
         type="file"
+        aria-label={captioned ? undefined : label}
         accept={PICTURE_TYPES.join(",")}
         disabled={disabled}
         onChange={(event) => pick(event.currentTarget)}

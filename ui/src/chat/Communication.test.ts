@@ -237,8 +237,11 @@ describe("the composer", () => {
 
 describe("a heart", () => {
   const heart = () => {
-    const { textContent, disabled, attributes } = button("Heart reaction");
-    return { count: textContent, pressed: attributes.getNamedItem("aria-pressed")?.value, disabled };
+    const { textContent, disabled, attributes } = button(/^Heart reaction/);
+    const [name, pressed] = ["aria-label", "aria-pressed"].map(
+      (attribute) => attributes.getNamedItem(attribute)?.value,
+    );
+    return { count: textContent, name, pressed, disabled };
   };
 
   test.each([
@@ -257,8 +260,8 @@ describe("a heart", () => {
       [POST]: () => pause.promise.then(answer),
       [LIST]: channel({ hearts: 1001, hearted: true }),
     });
-    await press("Heart reaction");
-    expect(heart()).toEqual({ count: "1,000", pressed: "true", disabled: true });
+    await press(/^Heart reaction/);
+    expect(heart()).toEqual({ count: "1,000", name: "Heart reaction, 1,000", pressed: "true", disabled: true });
     expect(posted()).toEqual([{ action: "heart", id: "0", active: true }]);
 
     pause.resolve();

@@ -65,7 +65,7 @@ export default function Communication() {
         </div>
         {!atBottom && (
           <button type="button" class="server-chat-jump" onClick={scroller.toBottom}>
-            <ArrowDown size={14} /> {t("Latest messages")}
+            <ArrowDown size={14} /> <span>{t("Latest messages")}</span>
           </button>
         )}
       </div>

@@ -12,6 +12,7 @@ export function HeartButton({ message, save }: { message: ChatMessage; save: Pos
   const [wish, setWish] = useState(false);
   const hearted = saving ? wish : message.hearted;
   const count = (message.hearts ?? 0) + Number(hearted) - Number(message.hearted);
+  const shownCount = count.toLocaleString(language);
 
   function toggle() {
     setWish(!message.hearted);
@@ -23,13 +24,13 @@ export function HeartButton({ message, save }: { message: ChatMessage; save: Pos
       type="button"
       class="server-chat-heart"
       title={t("Heart reaction")}
-      aria-label={t("Heart reaction")}
+      aria-label={count > 0 ? `${t("Heart reaction")}, ${shownCount}` : t("Heart reaction")}
       aria-pressed={hearted}
       disabled={saving}
       onClick={() => runAlone(toggle)}
     >
       <Heart size={16} />
-      {count > 0 && count.toLocaleString(language)}
+      {count > 0 && <span>{shownCount}</span>}
     </button>
   );
 }

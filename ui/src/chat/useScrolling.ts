@@ -21,6 +21,13 @@ export function useScrolling() {
   return { scroller, atBottom, highlightedId: highlight?.id };
 }
 
+/** Before Safari 15 a focus scrolls whatever `preventScroll` says, so the feed is put back before anything is drawn. */
+function focusInPlace(message: HTMLElement, feed: HTMLElement) {
+  const top = feed.scrollTop;
+  message.focus({ preventScroll: true });
+  feed.scrollTop = top;
+}
+
 function createScroller(setAtBottom: (atBottom: boolean) => void, highlight: (id: string) => void) {
   const feed = createRef<HTMLDivElement>();
   let sticking = true;
@@ -50,12 +57,12 @@ function createScroller(setAtBottom: (atBottom: boolean) => void, highlight: (id
     if (!message) return;
     sticking = false;
     const calm = matchMedia("(prefers-reduced-motion: reduce)").matches;
+    if (feed.current) focusInPlace(message, feed.current);
     // Safari 14.1 cannot be relied on to centre with scrollIntoView.
     feed.current?.scrollTo({
       top: message.offsetTop - (feed.current.clientHeight - message.offsetHeight) / 2,
       behavior: calm ? "auto" : "smooth",
     });
-    message.focus({ preventScroll: true });
     highlight(id);
   }
 

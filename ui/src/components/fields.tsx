@@ -36,9 +36,15 @@ export function TextArea({ hint, onChange, ...attributes }: TextProps) {
 
 export type Option = readonly [value: string, text: string];
 
-export function Choice({ value, onChange, options }: FieldProps & { options: Option[] }) {
+interface ChoiceProps extends FieldProps {
+  options: Option[];
+  /** The accessible name of a choice that has no label around it. */
+  name?: string;
+}
+
+export function Choice({ value, onChange, options, name }: ChoiceProps) {
   return (
-    <select class="choice" value={value} onChange={(event) => onChange(event.currentTarget.value)}>
+    <select class="choice" value={value} aria-label={name} onChange={(event) => onChange(event.currentTarget.value)}>
       {options.map(([value, text]) => (
         <option key={value} value={value}>
           {text}

@@ -2,6 +2,7 @@ import { ChevronDown, LogOut, Settings, User } from "lucide-preact";
 import { Portrait } from "../components/Portrait";
 import { useLanguage } from "../i18n";
 import { useSession } from "../shared/session";
+import { initial, NO_VALUE } from "../shared/text";
 import { useFrame } from "./frame";
 
 interface Props {
@@ -20,17 +21,18 @@ export function AccountMenu({ avatar, open, setOpen }: Props) {
     account.logout();
   }
 
-  // A narrow window hides the name, so the button is labelled on its own.
-  const name = account.username || t("Account");
+  // A narrow window hides the name, so the button is labelled on its own, by all that it can show.
+  const shownInitial = avatar ? "" : initial(account.username) || NO_VALUE;
+  const name = [shownInitial, account.username || t("Account"), t("Player")].filter(Boolean).join(" ");
   return (
     <div class="account-wrapper">
       <button type="button" class="account" aria-label={name} aria-expanded={open} onClick={() => setOpen(!open)}>
+        {/* The spaces lay out as nothing, but keep the words of the button's text apart. */}
         <span class="avatar">
           <Portrait picture={avatar} name={account.username} />
-        </span>
+        </span>{" "}
         <span class="account-text">
-          <strong>{account.username}</strong>
-          <small>{t("Player")}</small>
+          <strong>{account.username}</strong> <small>{t("Player")}</small>
         </span>
         <ChevronDown size={14} />
       </button>
@@ -38,15 +40,15 @@ export function AccountMenu({ avatar, open, setOpen }: Props) {
         <div class="dropdown">
           <button type="button" onClick={() => navigate("profile")}>
             <User size={16} />
-            {t("My profile")}
+            <span>{t("My profile")}</span>
           </button>
           <button type="button" onClick={() => navigate("settings")}>
             <Settings size={16} />
-            {t("Settings")}
+            <span>{t("Settings")}</span>
           </button>
           <button type="button" disabled={account.busy} onClick={signOut}>
             <LogOut size={16} />
-            {t("Sign out")}
+            <span>{t("Sign out")}</span>
           </button>
         </div>
       )}

@@ -48,11 +48,11 @@ function Footer() {
   return (
     <footer class="footer">
       <div>
-        Corvela Hub <span class="version">v{VERSION}</span>
+        <span>Corvela Hub</span> <span class="version">v{VERSION}</span>
       </div>
       <div>
         <span class="studio">TESSARY STUDIO</span>
-        <Globe size={13} /> Olvarin
+        <Globe size={13} /> <span>Olvarin</span>
       </div>
     </footer>
   );

@@ -75,7 +75,7 @@ function Tabs({ kind, entries, iconSize, page }: TabsProps) {
       onClick={() => navigate(id)}
     >
       <Icon size={iconSize} strokeWidth={1.7} />
-      {t(name)}
+      <span>{t(name)}</span>
       {id === "chat" && <UnreadBadge active={page === "chat"} />}
     </button>
   ));

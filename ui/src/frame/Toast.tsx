@@ -24,7 +24,7 @@ export function Toast({ text, onClose }: { text: string; onClose(): void }) {
   return (
     <div class="toast" role="status">
       <Check size={17} />
-      {text}
+      <span>{text}</span>
       <button type="button" aria-label={t("Close")} onClick={onClose}>
         <X size={16} />
       </button>

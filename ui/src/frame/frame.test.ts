@@ -18,9 +18,10 @@ test("an appeal lasts until the player leaves the tickets", async () => {
 
 test("a repeated toast stays its full time, and navigation closes the account menu", async () => {
   await startApp();
-  await press("mira");
+  // Named by all that it shows: the initial, the name and the role.
+  await press("M mira Player");
   await go("Updates");
-  expect(button("mira").getAttribute("aria-expanded")).toBe("false");
+  expect(button("M mira Player").getAttribute("aria-expanded")).toBe("false");
 
   await go("Settings");
   await press("Open background folder");

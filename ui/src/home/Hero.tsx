@@ -47,7 +47,7 @@ function LockedButton({ text, tooltip }: { text: TextKey; tooltip: TextKey }) {
   return (
     <button type="button" class="punishment-play-button" disabled title={t(tooltip)}>
       <Lock size={19} />
-      {t(text)}
+      <span>{t(text)}</span>
     </button>
   );
 }

@@ -29,7 +29,7 @@ function LatestUpdate() {
       <div class="section-header">
         <h2>{t("Latest update")}</h2>
         <Button kind="text" onClick={() => navigate("updates")}>
-          {t("All updates")}
+          <span>{t("All updates")}</span>
           <ArrowUpRight size={14} />
         </Button>
       </div>

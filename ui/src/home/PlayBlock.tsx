@@ -23,7 +23,7 @@ export function PlayBlock() {
         onClick={mode === "play" ? runtime.play : runtime.install}
       >
         <Icon size={20} />
-        {t(playLabel(runtime))}
+        <span>{t(playLabel(runtime))}</span>
       </button>
       <p class="server-status">
         <ServerLine server={runtime.server} />

@@ -1,14 +1,14 @@
-import { DEFAULT_LANGUAGE, LANGUAGES } from "./languages";
+import { languageOf } from "./languages";
 
 /** One language under its own name. An unknown code shows the default language. */
 export function LanguageLabel({ code }: { code: string }) {
-  const language = LANGUAGES.find((candidate) => candidate.code === code) ?? DEFAULT_LANGUAGE;
+  const language = languageOf(code);
   return (
     <span class="language-option" lang={language.code}>
       <span class="language-flag" aria-hidden="true">
         {language.flag}
       </span>{" "}
-      {language.name}
+      <span>{language.name}</span>
     </span>
   );
 }

@@ -1,4 +1,4 @@
 export { LanguageLabel } from "./LanguageLabel";
 export { type Language, LanguageProvider, useLanguage } from "./LanguageProvider";
-export { isLanguageCode, LANGUAGES, type LanguageCode } from "./languages";
+export { isLanguageCode, LANGUAGES, type LanguageCode, languageOf } from "./languages";
 export type { TextKey } from "./translations";

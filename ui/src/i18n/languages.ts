@@ -12,6 +12,11 @@ export type LanguageCode = (typeof LANGUAGES)[number]["code"];
 
 export const DEFAULT_LANGUAGE = LANGUAGES[0];
 
+/** The language of a code; an unknown code gives the default language. */
+export function languageOf(code: string) {
+  return LANGUAGES.find((candidate) => candidate.code === code) ?? DEFAULT_LANGUAGE;
+}
+
 export function isLanguageCode(value: unknown): value is LanguageCode {
   return LANGUAGES.some(({ code }) => code === value);
 }

@@ -639,6 +639,13 @@ export const translations = {
   ],
 
   // News
+  "Filter by type": [
+    "Filtrovat podle typu",
+    "Filtrovať podľa typu",
+    "Фильтр по типу",
+    "Фільтр за типом",
+    "種類で絞り込む",
+  ],
   "Search news": ["Hledat v novinkách", "Hľadať v novinkách", "Поиск по новостям", "Пошук у новинах", "ニュースを検索"],
   News: ["Novinky", "Novinky", "Новости", "Новини", "ニュース"],
   Changelog: ["Seznam změn", "Zoznam zmien", "Список изменений", "Список змін", "変更履歴"],
@@ -744,6 +751,14 @@ export const translations = {
     "Знімок екрана (макс. 1 МБ)",
     "スクリーンショット (最大 1 MB)",
   ],
+  Category: ["Kategorie", "Kategória", "Категория", "Категорія", "カテゴリー"],
+  "Filter by status": [
+    "Filtrovat podle stavu",
+    "Filtrovať podľa stavu",
+    "Фильтр по статусу",
+    "Фільтр за статусом",
+    "ステータスで絞り込む",
+  ],
   "Submit report": ["Odeslat hlášení", "Odoslať hlásenie", "Отправить жалобу", "Надіслати скаргу", "通報を送信"],
   "Select a report.": [
     "Vyber hlášení.",
@@ -769,6 +784,13 @@ export const translations = {
     "Обращений пока нет",
     "Звернень поки немає",
     "チケットはまだありません",
+  ],
+  "Attach a picture (max. 1 MB)": [
+    "Přiložit obrázek (max. 1 MB)",
+    "Priložiť obrázok (max. 1 MB)",
+    "Прикрепить изображение (макс. 1 МБ)",
+    "Прикріпити зображення (макс. 1 МБ)",
+    "画像を添付 (最大 1 MB)",
   ],
   "Create ticket": ["Vytvořit tiket", "Vytvoriť tiket", "Создать обращение", "Створити звернення", "チケットを作成"],
   Subject: ["Předmět", "Predmet", "Тема", "Тема", "件名"],

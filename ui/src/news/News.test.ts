@@ -5,7 +5,7 @@ import { advance, alerts, choose, deferred, fakeCore, fill, press, reply, show, 
 import News from "./News";
 
 const PICTURE = "data:image/png;base64,AAAA";
-const titles = () => texts(".news-card h3");
+const titles = () => texts(".news-card :is(h2, h3)");
 const listing = (...articles: object[]) => ({ articles: articles.map((article, id) => ({ id, ...article })) });
 
 test("the compact form shows the newest article, cut after 160 characters", async () => {

@@ -44,7 +44,12 @@ function ArticleList() {
       )}
       <div class="news-tools">
         <TextInput hint={t("Search news")} value={search} onChange={setSearch} />
-        <Choice options={KIND_FILTERS.map((choice) => [choice, t(choice)])} value={kind} onChange={setKind} />
+        <Choice
+          name={t("Filter by type")}
+          options={KIND_FILTERS.map((choice) => [choice, t(choice)])}
+          value={kind}
+          onChange={setKind}
+        />
         <button type="button" onClick={reload}>
           {t("Refresh")}
         </button>

@@ -45,7 +45,7 @@ export function FullCard({ article, expanded, onToggle }: FullCardProps) {
         <KindLabel kind={kind} />
         {featured && " · ★"} · {date !== null && formatDate(date, language)}
       </small>
-      <h3>{title}</h3>
+      <h2>{title}</h2>
       <p>{expanded ? body : excerpt(body, EXCERPT_LENGTH)}</p>
       {expanded && <ArticlePicture article={article} />}
       <button type="button" aria-expanded={expanded} onClick={onToggle}>

@@ -30,7 +30,8 @@ export function ProfilePage({ player, preferences }: { player: PlayerData; prefe
           <div class="profile-badges">
             <span class="rank">{rank}</span>
             <span class="unverified">
-              <Shield size={14} /> {t(minecraft ? "Minecraft account verified" : "Minecraft account not linked")}
+              <Shield size={14} />{" "}
+              <span>{t(minecraft ? "Minecraft account verified" : "Minecraft account not linked")}</span>
             </span>
           </div>
         </div>
@@ -76,7 +77,7 @@ function AccountDetails({
       </DataRow>
       <Button kind="secondary" onClick={() => navigate("settings")}>
         <Settings size={16} />
-        {t("Settings")}
+        <span>{t("Settings")}</span>
       </Button>
     </section>
   );

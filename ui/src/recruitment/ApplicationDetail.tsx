@@ -15,12 +15,12 @@ export function ApplicationDetail({ application, message, onMessage, onSend }: A
   const { t, label } = useLanguage();
   return (
     <>
-      <h3>
+      <h2>
         {application.title} · {label(application.status)}
-      </h3>
+      </h2>
       <small>{application.id}</small>
       {application.answers.map((answer) => card(answer.label, answer.value || NO_VALUE))}
-      <h4>{t("Conversation")}</h4>
+      <h3>{t("Conversation")}</h3>
       {application.messages.map(({ author, text }) => card(author, text))}
       <TextArea hint={t("Write a message…")} value={message} onChange={onMessage} />
       <SubmitButton disabled={!message.trim()} onClick={onSend}>

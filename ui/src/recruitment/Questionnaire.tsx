@@ -14,9 +14,9 @@ export function Questionnaire({ position, answers, onAnswer, onSubmit }: Questio
   const { t } = useLanguage();
   return (
     <>
-      <h3>{position.title}</h3>
+      <h2>{position.title}</h2>
       <p>{position.description}</p>
-      <h4>{t("Application")}</h4>
+      <h3>{t("Application")}</h3>
       {position.questions.map((question) => (
         // biome-ignore lint/a11y/noLabelWithoutControl: the control is drawn by QuestionField
         <label key={question.id} class="rec-field">

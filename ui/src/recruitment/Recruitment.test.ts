@@ -59,7 +59,7 @@ test("an application is sent as answered, kept when refused, and shown once acce
     answers: { age: "19", when: "B", voice: "Ano" },
   });
   expect(texts(".board-head .chosen")).toEqual(["My applications (1)"]);
-  expect(texts("h3, .rec-question")).toEqual(["Helper · Submitted", "Why—", "OndraHello"]);
+  expect(texts("h2, .rec-question")).toEqual(["Helper · Submitted", "Why—", "OndraHello"]);
   expect(alerts()).toEqual([]);
 });
 
@@ -97,5 +97,5 @@ test("a list that was asked for before an application was accepted cannot take i
   slow.resolve({ positions: [HELPER] });
   await advance();
   expect(texts(".board-head .chosen")).toEqual(["My applications (1)"]);
-  expect(texts("h3")).toEqual(["Helper · Submitted"]);
+  expect(texts("h2")).toEqual(["Helper · Submitted"]);
 });

@@ -32,7 +32,7 @@ export function ReportForm({ draft, onChange, onError, onSubmit }: ReportFormPro
 
   return (
     <>
-      <h3>{t("Report a player")}</h3>
+      <h2>{t("Report a player")}</h2>
       <TextInput
         hint={t("Reported player")}
         maxLength={64}
@@ -40,6 +40,7 @@ export function ReportForm({ draft, onChange, onError, onSubmit }: ReportFormPro
         onChange={(target) => onChange({ target })}
       />
       <Choice
+        name={t("Category")}
         options={CATEGORIES.map((category) => [category, t(category)])}
         value={draft.category}
         onChange={(category) => onChange({ category })}
@@ -50,7 +51,7 @@ export function ReportForm({ draft, onChange, onError, onSubmit }: ReportFormPro
         value={draft.text}
         onChange={(text) => onChange({ text })}
       />
-      <PictureChooser caption={t("Screenshot (max. 1 MB)")} disabled={reading} onPick={attach} />
+      <PictureChooser label={t("Screenshot (max. 1 MB)")} captioned disabled={reading} onPick={attach} />
       {draft.attachment && <img class="rp-image" src={draft.attachment} alt="Evidence" />}
       <SubmitButton disabled={reading || !draft.target.trim() || !draft.text.trim()} onClick={onSubmit}>
         {t("Submit report")}

@@ -32,7 +32,7 @@ test("a report is submitted with its screenshot; a refusal keeps the form", asyn
     text: "Took my horse",
     attachment: PICTURE,
   });
-  expect(texts(".rp-detail :is(h3, small, h4)")).toEqual(["Krtek · Scam", "R-1 · Open · today"]);
+  expect(texts(".rp-detail :is(h2, small, h3)")).toEqual(["Krtek · Scam", "R-1 · Open · today"]);
 
   await press("Report a player");
   expect([field("Reported player").value, evidence()]).toEqual(["", undefined]);

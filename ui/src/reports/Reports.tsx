@@ -59,7 +59,7 @@ function ReportDetail({ title, report }: { title: string; report: Report }) {
   const caseLabel = useCaseLabel();
   return (
     <>
-      <h3>{title}</h3>
+      <h2>{title}</h2>
       <small>
         {report.id} · {caseLabel(report.status)} · {report.created}
       </small>
@@ -67,7 +67,7 @@ function ReportDetail({ title, report }: { title: string; report: Report }) {
       {report.evidence && <img class="rp-image" src={report.evidence} alt="Evidence" />}
       {report.result && (
         <div class="board-card">
-          <h4>CORVELA Moderation</h4>
+          <h3>CORVELA Moderation</h3>
           <p class="rp-description">{report.result}</p>
         </div>
       )}

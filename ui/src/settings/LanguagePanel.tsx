@@ -1,6 +1,6 @@
 import { Check, ChevronDown } from "lucide-preact";
 import { useRef, useState } from "preact/hooks";
-import { LANGUAGES, type LanguageCode, LanguageLabel, useLanguage } from "../i18n";
+import { LANGUAGES, type LanguageCode, LanguageLabel, languageOf, useLanguage } from "../i18n";
 
 interface Props {
   disabled: boolean;
@@ -57,7 +57,12 @@ function LanguagePicker({ disabled, onChange }: Props) {
       onKeyDown={({ key }) => open && key === "Escape" && close()}
     >
       {/* biome-ignore lint/a11y/noStaticElementInteractions: a summary is a button, to the keyboard too */}
-      <summary ref={summary} aria-label={t("Choose language")} aria-disabled={disabled} onClick={toggle}>
+      <summary
+        ref={summary}
+        aria-label={`${t("Choose language")}, ${languageOf(language).name}`}
+        aria-disabled={disabled}
+        onClick={toggle}
+      >
         <span class="language-choice">
           <LanguageLabel code={language} />
           <ChevronDown size={16} />

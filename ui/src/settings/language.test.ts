@@ -25,7 +25,10 @@ test("the language changes only when the server has accepted it", async () => {
 
   answer.resolve({ language: "cs-CZ" });
   await advance();
-  expect(summary().textContent).toContain("Čeština");
+  expect([summary().textContent, summary().getAttribute("aria-label")]).toEqual([
+    expect.stringContaining("Čeština"),
+    "Vybrat jazyk, Čeština",
+  ]);
   screen.getByText("Game Launcher – test procesu");
 });
 

@@ -1,6 +1,6 @@
 /**
  * Marks the document "no-flex-gap" where flex boxes lay out without their gaps, as in the web view of macOS 11.0
- * to 11.2. There the style sheets space the controls that would touch by margins; no style query can tell.
+ * to 11.2. There the build's fallback (ui/flexGapFallback.ts) spaces their children by margins; no style query can tell.
  */
 export function markMissingFlexGap(): void {
   const probe = document.createElement("div");

@@ -39,7 +39,7 @@ function MicrosoftButton({ text, disabled, onClick }: { text: string; disabled?:
         <path fill="#00a4ef" d="M1 11h9v9H1z" />
         <path fill="#ffb900" d="M11 11h9v9h-9z" />
       </svg>
-      {text}
+      <span>{text}</span>
     </button>
   );
 }

@@ -51,7 +51,7 @@ export function SignInGate({ children }: { children?: ComponentChildren }) {
             <MicrosoftSignIn onToken={(token, signal) => hub.signIn(token, () => latestKeep.current, signal)} />
             <label class="sign-in-keep">
               <input type="checkbox" checked={keep} onChange={(event) => setKeep(event.currentTarget.checked)} />
-              {t("Keep me signed in on this device")}
+              <span>{t("Keep me signed in on this device")}</span>
             </label>
           </>
         )}

@@ -20,7 +20,7 @@ const TICKET = "0f".repeat(32);
 const FAILED = "Microsoft sign-in could not be completed.";
 const SIGNED_IN = { state: "signed_in", token: TOKEN };
 
-const signedIn = () => screen.queryByRole("button", { name: "mira" }) !== null;
+const signedIn = () => screen.queryByRole("button", { name: "M mira Player" }) !== null;
 const refuse = () => Promise.reject("The system credential store is unavailable.");
 
 describe("restoring", () => {

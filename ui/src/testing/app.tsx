@@ -50,7 +50,7 @@ export async function go(name: string) {
 }
 
 export async function chooseFromAccountMenu(name: string) {
-  await press("mira");
+  await press("M mira Player");
   await go(name);
 }
 

@@ -37,7 +37,7 @@ export function Composer({ draft, ready, onChange, onError, onSend }: ComposerPr
     <>
       <TextArea hint={t("Write a message…")} value={draft.text} onChange={(text) => onChange({ text })} />
       <div class="tk-controls">
-        <PictureChooser onPick={attach} />
+        <PictureChooser label={t("Attach a picture (max. 1 MB)")} onPick={attach} />
         {draft.file && (
           <button type="button" onClick={() => onChange({ file: null })}>
             {draft.file.filename} ×

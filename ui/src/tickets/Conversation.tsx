@@ -5,7 +5,7 @@ export function Conversation({ ticket: { id, subject, status, punishment, messag
   const caseLabel = useCaseLabel();
   return (
     <>
-      <h3>{subject}</h3>
+      <h2>{subject}</h2>
       <small>
         {id} · {caseLabel(status)}
         {punishment && ` · ${punishment}`}

@@ -100,8 +100,9 @@ test("a post under way blocks a second one and drops list answers; its failure k
 test("a picture may have 1 MB, and a refused one leaves the earlier one attached", async () => {
   await showTickets([]);
   await press("New ticket");
-  // The chooser of a ticket carries no caption; the one of a report names its limit.
+  // The chooser of a ticket carries no caption, but is named; the one of a report shows its name.
   expect(texts(".picture-chooser")).toEqual([""]);
+  field("Attach a picture (max. 1 MB)");
   await pickFile("fits.png", "image/png", 1_048_576);
   await pickFile("large.png", "image/png", 1_048_577);
   expect(alerts()).toEqual(["Maximum 1 MB"]);

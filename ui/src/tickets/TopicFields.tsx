@@ -6,9 +6,10 @@ export function TopicFields({ topic, onChange }: { topic: Topic; onChange(change
   const { t } = useLanguage();
   return (
     <>
-      <h3>{t("Create ticket")}</h3>
+      <h2>{t("Create ticket")}</h2>
       <TextInput hint={t("Subject")} value={topic.subject} onChange={(subject) => onChange({ subject })} />
       <Choice
+        name={t("Category")}
         options={CATEGORIES.map((category) => [category, t(category)])}
         value={topic.category}
         onChange={(category) => onChange({ category })}

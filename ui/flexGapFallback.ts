@@ -1,0 +1,180 @@
+import type { Container, Declaration, Plugin, Rule } from "postcss";
+
+/** Put on the document by shared/flexGap.ts where flex boxes lay out without their gaps. */
+const MISSING = ".no-flex-gap";
+
+interface Layout {
+  display?: string;
+  direction?: string;
+  wrap?: string;
+}
+
+interface Gaps {
+  row?: string;
+  column?: string;
+}
+
+type Margins = Record<string, string>;
+
+const LAYOUT = /^(display|flex-direction|flex-wrap|flex-flow)$/;
+const GAP = /^(gap|row-gap|column-gap)$/;
+
+function layoutOf(declarations: Declaration[], layout: Layout = {}): Layout {
+  const next = { ...layout };
+  for (const { prop, value } of declarations) {
+    if (prop === "display") next.display = value;
+    if (prop === "flex-direction") next.direction = value;
+    if (prop === "flex-wrap") next.wrap = value;
+    if (prop === "flex-flow")
+      for (const word of value.split(/\s+/)) {
+        if (word.includes("wrap")) next.wrap = word;
+        else next.direction = word;
+      }
+  }
+  return next;
+}
+
+function gapsOf(declarations: Declaration[]): Gaps {
+  const gaps: Gaps = {};
+  for (const { prop, value } of declarations) {
+    const [row, column = row] = value.split(/\s+(?![^(]*\))/);
+    if (prop !== "column-gap") gaps.row = row;
+    if (prop !== "row-gap") gaps.column = prop === "row-gap" ? row : column;
+  }
+  return gaps;
+}
+
+function declarationsOf(rule: Rule, property: RegExp): Declaration[] {
+  return rule.nodes.filter((node): node is Declaration => node.type === "decl" && property.test(node.prop));
+}
+
+/** The last compound of a selector: the element that the rule styles. `.news-compact .news-card` styles `.news-card`. */
+function subjectOf(selector: string): string {
+  return selector.split(/\s*[\s>+~]\s*/).pop() ?? selector;
+}
+
+/** What the rules at the top of the sheet say of each selector's box; media queries change gaps, not kinds of box. */
+function layoutsIn(root: Container): Map<string, Layout> {
+  const layouts = new Map<string, Layout>();
+  for (const node of root.nodes ?? []) {
+    if (node.type !== "rule") continue;
+    for (const selector of node.selectors)
+      layouts.set(selector, layoutOf(declarationsOf(node, LAYOUT), layouts.get(selector)));
+  }
+  return layouts;
+}
+
+/** The selectors of generated content that the sheet lays out among the children, as `.day::before`. */
+function generatedContentIn(root: Container): Set<string> {
+  const generated = new Set<string>();
+  for (const node of root.nodes ?? []) {
+    if (node.type !== "rule") continue;
+    const positioned = declarationsOf(node, /^position$/).some(({ value }) => /absolute|fixed/.test(value));
+    for (const selector of node.selectors)
+      if (/::(before|after)$/.test(selector) && !positioned) generated.add(selector);
+  }
+  return generated;
+}
+
+function resolvedLayout(rule: Rule, selector: string, layouts: Map<string, Layout>): Layout {
+  const subject = layouts.get(subjectOf(selector)) ?? {};
+  return layoutOf(declarationsOf(rule, LAYOUT), { ...subject, ...defined(layouts.get(selector)) });
+}
+
+function defined(layout: Layout | undefined): Layout {
+  return Object.fromEntries(Object.entries(layout ?? {}).filter(([, value]) => value !== undefined));
+}
+
+/** The margins that stand in for the gaps, each on the children that it belongs to, and on the box itself. */
+function fallbackOf(layout: Layout, gaps: Gaps, subject: Layout): Record<string, Margins> {
+  const direction = layout.direction ?? "row";
+  const column = direction.startsWith("column");
+  const reversed = direction.endsWith("-reverse");
+  const wraps = layout.wrap !== undefined && layout.wrap !== "nowrap";
+  if (wraps && (column || reversed)) throw new Error(`a wrapping ${direction} box has no fallback for its gaps`);
+  if (wraps) {
+    // Each line ends in a right margin, and each child carries the space to the next line below it.
+    const fallback: Record<string, Margins> = { "> :not(:last-child)": { "margin-right": gaps.column ?? "0px" } };
+    const row = gaps.row ?? "0px";
+    if (!isZero(row)) {
+      fallback["> *"] = { "margin-bottom": row };
+      fallback[""] = { "margin-bottom": `calc(-1 * ${row})` };
+    }
+    return fallback;
+  }
+  const [start, end] = column ? ["margin-top", "margin-bottom"] : ["margin-left", "margin-right"];
+  const [before, after] = reversed ? [end, start] : [start, end];
+  const gap = (column ? gaps.row : gaps.column) ?? "0px";
+  const margins: Margins = { [before]: gap };
+  // A rule that turns the box of another rule takes that rule's fallback back.
+  const turned = (subject.direction ?? "row").startsWith("column") !== column;
+  if (turned) margins[column ? "margin-left" : "margin-top"] = "0";
+  // Generated content is a child too, before and after all the others.
+  return { "> * + *": margins, "::before": { [after]: gap }, "::after": { [before]: gap } };
+}
+
+function isZero(length: string): boolean {
+  return /^0[a-z]*$/.test(length);
+}
+
+function isFlex(display: string | undefined, selector: string): boolean {
+  if (display === undefined) throw new Error(`"${selector}" has a gap, but the sheet does not say what box it is`);
+  return display.endsWith("flex");
+}
+
+interface Sheet {
+  layouts: Map<string, Layout>;
+  generated: Set<string>;
+}
+
+function fallbackSelector(selector: string, children: string): string {
+  return children.startsWith("::")
+    ? `${MISSING} ${selector}${children}`
+    : `${MISSING} ${selector} ${children}`.trimEnd();
+}
+
+function addFallback(rule: Rule, { layouts, generated }: Sheet): void {
+  const gaps = gapsOf(declarationsOf(rule, GAP));
+  let after: Rule = rule;
+  for (const selector of rule.selectors) {
+    const layout = resolvedLayout(rule, selector, layouts);
+    if (!isFlex(layout.display, selector)) continue;
+    const subject = layouts.get(subjectOf(selector)) ?? {};
+    for (const [children, margins] of Object.entries(fallbackOf(layout, gaps, subject))) {
+      if (children.startsWith("::") && !generated.has(selector + children)) continue;
+      const fallback = rule.clone({ selector: fallbackSelector(selector, children), nodes: [] });
+      for (const [prop, value] of Object.entries(margins)) fallback.append({ prop, value, source: rule.source });
+      after.after(fallback);
+      after = fallback;
+    }
+  }
+}
+
+/**
+ * Gives every flex box that has a gap a fallback of margins, under `.no-flex-gap`: the web view of macOS 11.0 to
+ * 11.2 lays flex boxes out without their gaps. Where gaps work no rule of it matches. Grids keep their gaps there,
+ * and are left alone. A box is known by its selector, or else by the last compound of it, as the sheet that gives
+ * the gap declares it; the build stops at a gap on a box that the sheet does not say is a flex box or a grid.
+ *
+ * No selector reaches bare text, so text beside an element in such a box needs an element of its own. There a
+ * child's own margin on the side of the gap gives way to the gap's, and a hidden first child leaves the gap behind.
+ */
+export function flexGapFallback(): Plugin {
+  return {
+    postcssPlugin: "flex-gap-fallback",
+    Once(root) {
+      const sheet = { layouts: layoutsIn(root), generated: generatedContentIn(root) };
+      const gapRules: Rule[] = [];
+      root.walkRules((rule) => {
+        if (declarationsOf(rule, GAP).length > 0) gapRules.push(rule);
+      });
+      for (const rule of gapRules) {
+        try {
+          addFallback(rule, sheet);
+        } catch (error) {
+          throw rule.error((error as Error).message);
+        }
+      }
+    },
+  };
+}
