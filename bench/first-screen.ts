@@ -44,7 +44,7 @@ export interface FirstScreen {
 
 /**
  * What the hub's page shows once `isShown` says so: the markup that its script has made, with its own style sheets.
- * Taken afresh at each run, it cannot drift from what the hub shows.
+ * Taken afresh each time the benchmark runs, it cannot drift from what the hub shows.
  */
 export async function copyFirstScreen(hub: Command, { env, screen, isShown }: Stage) {
   const port = await freePort();
