@@ -5,13 +5,22 @@ import { formatReport } from "./report";
 import { measureStartUp } from "./start-up";
 import { measureUpdateDownload } from "./update-download";
 
-await runMain(async () => {
-  const runs = Number(parseArgs({ options: { runs: { type: "string", default: "5" } } }).values.runs);
-  if (!Number.isInteger(runs) || runs < 1) throw new Error("usage: ./dev bench [--runs N]");
-  if (process.platform !== "linux") throw new Error("The benchmark needs Linux: it reads /proc and an Xvfb screen.");
+const MEASURES = ["installations", "update-download", "start-up"];
+const USAGE = `usage: ./dev bench [--runs N] [--only ${MEASURES.join("|")}]`;
 
-  const { timings, memoryGrowthMib, flushMs } = await measureInstallations(runs);
-  const updateDownload = await measureUpdateDownload(runs);
-  const startUp = await measureStartUp(runs);
-  console.log(formatReport([...timings, startUp], { install: memoryGrowthMib, updateDownload }, runs, flushMs));
+await runMain(async () => {
+  const options = { runs: { type: "string", default: "5" }, only: { type: "string" } } as const;
+  const { values } = parseArgs({ options });
+  const runs = Number(values.runs);
+  if (!Number.isInteger(runs) || runs < 1) throw new Error(USAGE);
+  if (values.only !== undefined && !MEASURES.includes(values.only)) throw new Error(USAGE);
+  if (process.platform !== "linux") throw new Error("The benchmark needs Linux: it reads /proc and an Xvfb screen.");
+  const wanted = (measure: string) => values.only === undefined || values.only === measure;
+
+  const installations = wanted("installations") ? await measureInstallations(runs) : undefined;
+  const updateDownload = wanted("update-download") ? await measureUpdateDownload(runs) : undefined;
+  const startUp = wanted("start-up") ? await measureStartUp(runs) : undefined;
+  const timings = [...(installations?.timings ?? []), ...(startUp ? [startUp] : [])];
+  const growthsMib = { install: installations?.memoryGrowthMib, updateDownload };
+  console.log(formatReport(timings, growthsMib, runs, installations?.flushMs));
 });
