@@ -6,7 +6,7 @@ import { flexGapFallback } from "./flexGapFallback";
 function fallbackOf(sheet: string): string[] {
   const { root } = postcss([flexGapFallback()]).process(sheet, { from: "sheet.css" });
   const rules: string[] = [];
-  root.walkRules(/^\.no-flex-gap/, (rule) => {
+  root.walkRules(/^(:root)?\.no-flex-gap/, (rule) => {
     const context = rule.parent?.type === "atrule" ? "@media " : "";
     rules.push(`${context}${rule.selector} { ${rule.nodes.map(String).join("; ")} }`);
   });
@@ -31,7 +31,7 @@ test.each([
     [
       ".no-flex-gap .a > :not(:last-child) { margin-right: 4px }",
       ".no-flex-gap .a > * { margin-bottom: 6px }",
-      ".no-flex-gap .a { margin-bottom: calc(-1 * 6px) }",
+      ":root.no-flex-gap .a { margin-bottom: calc(-1 * 6px) }",
     ],
   ],
   [
@@ -40,6 +40,29 @@ test.each([
     [".no-flex-gap .a > :not(:last-child) { margin-right: 4px }"],
   ],
   ["a grid, which keeps its gaps", ".a { display: grid; gap: 4px }", []],
+  [
+    "a row whose first child a narrow window hides",
+    ".a { display: flex; gap: 4px } @media (max-width: 9px) { .a > svg, .b { display: none } }",
+    [
+      ".no-flex-gap .a > * + * { margin-left: 4px }",
+      "@media .no-flex-gap .a > svg:first-child + * { margin-left: 0 }",
+      "@media .no-flex-gap .a > .b:first-child + * { margin-left: 0 }",
+    ],
+  ],
+  [
+    "a column with a child placed out of the flow",
+    ".a { display: flex; flex-direction: column; gap: 4px } .a > .tip, .b { position: absolute }",
+    [
+      ".no-flex-gap .a > * + * { margin-top: 4px }",
+      ".no-flex-gap .a > .tip { margin-top: 0 }",
+      ".no-flex-gap .a > .b { margin-top: 0 }",
+    ],
+  ],
+  [
+    "a row that a narrow window hides",
+    ".a { display: flex; gap: 4px } @media (max-width: 9px) { .a { display: none } }",
+    [".no-flex-gap .a > * + * { margin-left: 4px }"],
+  ],
   [
     "a gap that a narrow window changes",
     ".a { display: flex; gap: 4px } @media (max-width: 9px) { .a { gap: 0 } }",
@@ -69,6 +92,12 @@ test.each([
 test.each([
   [".a { gap: 4px }", 'sheet.css:1:1: ".a" has a gap, but the sheet does not say what box it is'],
   [".a { display: flex; flex-flow: column wrap; gap: 4px }", "a wrapping column box has no fallback for its gaps"],
+  [
+    ".a { display: flex; gap: 4px } @media (max-width: 9px) { .a { flex-direction: column } }",
+    '".a" lays out a box that has a gap otherwise; give it its gap here too',
+  ],
+  [".a { display: flex; gap: 4px } .b .a { flex-wrap: wrap }", '".b .a" lays out a box that has a gap otherwise'],
+  [".a { display: flex; gap: 4px } @media (max-width: 9px) { .a { display: grid } }", "lays out a box that has a gap"],
 ])("the build stops at a gap that it cannot stand in for: %s", (sheet, complaint) => {
   expect(() => fallbackOf(sheet)).toThrow(complaint);
 });

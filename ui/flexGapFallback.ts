@@ -127,18 +127,108 @@ interface Sheet {
   generated: Set<string>;
 }
 
-function fallbackSelector(selector: string, children: string): string {
-  return children.startsWith("::")
-    ? `${MISSING} ${selector}${children}`
-    : `${MISSING} ${selector} ${children}`.trimEnd();
+/** What decides a box's fallback. A box that is not laid out at all needs none. */
+function sameFallback(before: Layout, after: Layout): boolean {
+  if (after.display === "none") return true;
+  const kind = (layout: Layout) => (layout.display?.endsWith("flex") ? "flex" : layout.display);
+  return kind(before) === kind(after) && before.direction === after.direction && before.wrap === after.wrap;
 }
 
-function addFallback(rule: Rule, { layouts, generated }: Sheet): void {
+/** The box whose child a selector names, as `.nav` of `.nav > svg`, or nothing where it names none. */
+function parentOf(selector: string): string | undefined {
+  const parent = selector.slice(0, selector.length - subjectOf(selector).length).replace(/\s*>?\s*$/, "");
+  return parent === "" ? undefined : parent;
+}
+
+/** The margin that stands for the gap before each child of the box, or nothing where the box wraps. */
+function startMarginOf(layout: Layout): string | undefined {
+  if (layout.wrap !== undefined && layout.wrap !== "nowrap") return undefined;
+  const direction = layout.direction ?? "row";
+  const [start, end] = direction.startsWith("column")
+    ? ["margin-top", "margin-bottom"]
+    : ["margin-left", "margin-right"];
+  return direction.endsWith("-reverse") ? end : start;
+}
+
+/**
+ * The boxes with a gap that a selector's element may be a child of: the one that it names, as `.nav` of
+ * `.nav > svg`, or else, for a selector of one element, every such box of the sheet. Each comes with the selector that
+ * names the element there.
+ */
+function placesOf(selector: string, gapped: Map<string, Layout>): { child: string; margin: string }[] {
+  const parent = parentOf(selector);
+  const boxes =
+    parent !== undefined
+      ? [[parent, selector] as const]
+      : subjectOf(selector) === selector
+        ? [...gapped.keys()].filter((box) => box !== selector).map((box) => [box, `${box} > ${selector}`] as const)
+        : [];
+  return boxes.flatMap(([box, child]) => {
+    const layout = gapped.get(box);
+    const margin = layout && startMarginOf(layout);
+    return margin ? [{ child, margin }] : [];
+  });
+}
+
+/**
+ * Two kinds of child take no part in the spacing, and the fallback takes its margin back from them, beside the rule
+ * that makes them so: one placed out of the flow keeps where it is placed, and after a first child that is hidden, as
+ * a narrow window hides the navigation's icons, the next one is first.
+ */
+function addFallbacksForChildrenOutOfLine(root: Container, gapped: Map<string, Layout>): void {
+  root.walkRules((rule) => {
+    const hidden = declarationsOf(rule, /^display$/).some(({ value }) => value === "none");
+    const placed = declarationsOf(rule, /^position$/).some(({ value }) => /absolute|fixed/.test(value));
+    if ((!hidden && !placed) || declarationsOf(rule, /^margin/).length > 0) return;
+    let after: Rule = rule;
+    for (const selector of rule.selectors.filter((each) => !each.includes("::")))
+      for (const { child, margin } of placesOf(selector, gapped)) {
+        const target = hidden ? `${child}:first-child + *` : child;
+        const fallback = rule.clone({ selector: `${MISSING} ${target}`, nodes: [] });
+        fallback.append({ prop: margin, value: "0", source: rule.source });
+        after.after(fallback);
+        after = fallback;
+      }
+  });
+}
+
+/**
+ * A rule that lays a box with a gap out otherwise, in a media query or for some of its places, and says nothing of the
+ * gap, would leave it the fallback of the other layout: the build stops there, so that the rule states its gap too.
+ */
+function refuseLayoutsWithoutGaps(root: Container, gapped: Map<string, Layout>): void {
+  root.walkRules((rule) => {
+    const changes = declarationsOf(rule, LAYOUT);
+    if (changes.length === 0 || declarationsOf(rule, GAP).length > 0) return;
+    const definesIt = rule.parent?.type === "root";
+    for (const selector of rule.selectors) {
+      const target =
+        gapped.has(selector) && definesIt
+          ? undefined
+          : [selector, subjectOf(selector)].find((each) => gapped.has(each));
+      const layout = target === undefined ? undefined : gapped.get(target);
+      if (layout && !sameFallback(layout, layoutOf(changes, layout)))
+        throw rule.error(`"${selector}" lays out a box that has a gap otherwise; give it its gap here too`);
+    }
+  });
+}
+
+/**
+ * The box's own margin takes back what its children's margins add below the last line, so it has to win over a rule
+ * that clears the margin of a last child, such as `.panel > :last-child`: it is the document element's.
+ */
+function fallbackSelector(selector: string, children: string): string {
+  if (children === "") return `:root${MISSING} ${selector}`;
+  return children.startsWith("::") ? `${MISSING} ${selector}${children}` : `${MISSING} ${selector} ${children}`;
+}
+
+function addFallback(rule: Rule, { layouts, generated }: Sheet, gapped: Map<string, Layout>): void {
   const gaps = gapsOf(declarationsOf(rule, GAP));
   let after: Rule = rule;
   for (const selector of rule.selectors) {
     const layout = resolvedLayout(rule, selector, layouts);
     if (!isFlex(layout.display, selector)) continue;
+    gapped.set(selector, layout);
     const subject = layouts.get(subjectOf(selector)) ?? {};
     for (const [children, margins] of Object.entries(fallbackOf(layout, gaps, subject))) {
       if (children.startsWith("::") && !generated.has(selector + children)) continue;
@@ -168,13 +258,16 @@ export function flexGapFallback(): Plugin {
       root.walkRules((rule) => {
         if (declarationsOf(rule, GAP).length > 0) gapRules.push(rule);
       });
+      const gapped = new Map<string, Layout>();
       for (const rule of gapRules) {
         try {
-          addFallback(rule, sheet);
+          addFallback(rule, sheet, gapped);
         } catch (error) {
           throw rule.error((error as Error).message);
         }
       }
+      refuseLayoutsWithoutGaps(root, gapped);
+      addFallbacksForChildrenOutOfLine(root, gapped);
     },
   };
 }

@@ -50,8 +50,8 @@ export function CommunityBar({ page }: { page: PageId }) {
   const { t } = useLanguage();
   return (
     <nav class="community-bar" aria-label={t("Community")}>
-      <span class="community-label">{t("Community")}</span>
       <Tabs kind="subnav" entries={COMMUNITY_PAGES} iconSize={15} page={page} />
+      <span class="community-label">{t("Community")}</span>
     </nav>
   );
 }

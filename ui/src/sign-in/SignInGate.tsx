@@ -69,7 +69,9 @@ function NoticeBanner({ notice, onClose }: { notice: Notice | null; onClose(): v
   if (notice !== "storage" && notice !== "logout") return null;
   return (
     <div role="alert" class="sign-in-notice">
-      {t(notice === "storage" ? "Could not change saved sign-in on this device." : "Could not sign out. Try again.")}{" "}
+      <span>
+        {t(notice === "storage" ? "Could not change saved sign-in on this device." : "Could not sign out. Try again.")}
+      </span>{" "}
       <Button kind="secondary" onClick={onClose}>
         {t("Close")}
       </Button>
