@@ -62,7 +62,7 @@ Result<LaunchPlan> install(const Path& root, const ModManifest& pack) {
     const Path folder = TRY(safe_join(root, FOLDER));
     const Path game = TRY(safe_join(folder, "game"));
     TRY(create_folders(game));
-    TRY(remove_leftovers(folder));
+    remove_leftovers(folder);
     reset_downloaded_bytes();
 
     const HttpClient vendors = client();

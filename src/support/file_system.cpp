@@ -124,4 +124,11 @@ Result<> remove_tree(const Path& path) {
     return outcome(error);
 }
 
+Result<> flush_folders(const Path& tree) {
+    for (const auto& name : TRY(list_folder(tree)))
+        if (TRY(inspect(tree / name)).kind == EntryKind::Folder) TRY(flush_folders(tree / name));
+    const File folder = TRY(File::open(tree));
+    return folder.sync();
+}
+
 }  // namespace corvela

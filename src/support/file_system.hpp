@@ -50,4 +50,8 @@ Result<> remove_file(const Path& path);
 /// Removes whatever is at `path` with all that it holds, following no symbolic link.
 Result<> remove_tree(const Path& path);
 
+/// Flushes every folder of a tree whose files are flushed already, so that their names reach the disk too, as the
+/// files' own flushes do: ahead of anything written later. A symbolic link is not followed.
+Result<> flush_folders(const Path& tree);
+
 }  // namespace corvela

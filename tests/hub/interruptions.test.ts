@@ -301,6 +301,15 @@ test.concurrent.for(Object.entries(INJECTIONS))(
       "/game",
     ]);
     expect(calls.filter(({ name }) => name === "fdatasync").length).toBeGreaterThan(gameFiles.length);
+    // No launch hashes the Java runtime whole, so the names in each of its folders are flushed before its checksum.
+    const java = join(home.dataRoot, "java/temurin-21");
+    const javaFolders = readdirSync(java, { recursive: true, withFileTypes: true })
+      .filter((entry) => entry.isDirectory())
+      .map((entry) => join(entry.parentPath, entry.name).slice(java.length));
+    const flushed = calls
+      .filter(({ name }) => name === "fdatasync")
+      .map(({ paths: [path = ""] }) => path.slice(home.dataRoot.length).replace(/^\/java\/\.extract-[^/]+\/[^/]+/, ""));
+    expect(["", ...javaFolders].filter((folder) => !flushed.includes(folder))).toEqual([]);
     expect(faultPoints(clean.trace).length, "places for a fault").toBeGreaterThan(30);
     const installed = installation(startHub({}));
 

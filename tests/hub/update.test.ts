@@ -294,4 +294,28 @@ describe("installing where the volume cannot swap, or the system refuses", () =>
       expect(fingerprint(applications), injections.join(" ")).toEqual(before);
     }
   });
+
+  test("keeps the old bundle where it was set aside when it cannot go back, and says where it lies", async ({
+    world,
+    startHub,
+    installed,
+    applications,
+    signed,
+    skip,
+  }) => {
+    skip(noStrace !== undefined, noStrace);
+    world.updates.announce(await signed());
+    const before = fingerprint(installed.bundle);
+    // The new bundle cannot move in, and the old one cannot go back.
+    const injections = ["renameat2:error=EINVAL", "rename:error=EACCES:when=2+"];
+    const hub = startHub({ executable: installed.executable, wrapper: failingCalls(injections) });
+    const message = await refusal(hub);
+    await hub.close();
+
+    const work = readdirSync(applications).filter((name) => name.startsWith(".corvela-update-"));
+    expect(work).toHaveLength(1);
+    const setAside = join(applications, work[0] ?? "", "old");
+    expect(message).toContain(`move ${setAside} to ${installed.bundle}.`);
+    expect(fingerprint(setAside)).toEqual(before);
+  });
 });

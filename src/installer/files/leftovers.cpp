@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "support/file_system.hpp"
 #include "support/text.hpp"
@@ -50,22 +52,23 @@ bool is_leftover_folder(const Places& places, const Path& folder, std::string_vi
     return folder == places.java && is_stamped(name, ".extract-");
 }
 
-Result<> sweep(const Places& places, const Path& folder) {
-    for (const std::string& name : TRY(list_folder(folder))) {
+void sweep(const Places& places, const Path& folder) {
+    for (const std::string& name : list_folder(folder).value_or(std::vector<std::string>{})) {
         const Path path = folder / name;
-        const EntryKind kind = TRY(inspect(path)).kind;
-        if (kind == EntryKind::Folder)
-            TRY(is_leftover_folder(places, folder, name) ? remove_tree(path) : sweep(places, path));
+        const EntryKind kind = inspect(path).value_or(Entry{}).kind;
+        if (kind == EntryKind::Folder && is_leftover_folder(places, folder, name))
+            std::ignore = remove_tree(path);
+        else if (kind == EntryKind::Folder)
+            sweep(places, path);
         else if (kind == EntryKind::File && is_leftover_file(places, folder, name))
-            TRY(remove_file(path));
+            std::ignore = remove_file(path);
     }
-    return {};
 }
 
 }  // namespace
 
-Result<> remove_leftovers(const Path& root) {
-    return sweep({.java = root / "java", .mod_cache = root / "mod-downloads"}, root);
+void remove_leftovers(const Path& root) {
+    sweep({.java = root / "java", .mod_cache = root / "mod-downloads"}, root);
 }
 
 }  // namespace corvela::installer

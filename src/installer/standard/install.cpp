@@ -81,7 +81,7 @@ Result<> install_game(const Path& root) {
 
 Result<> install(const Path& root) {
     const File lock = TRY(lock_runtime(root));
-    TRY(remove_leftovers(root));
+    remove_leftovers(root);
     TRY(recover_pack(root));
     const ModManifest manifest = TRY(released_pack());
     if (!game_is_intact(root)) TRY(install_game(root));

@@ -51,7 +51,7 @@ Result<> record_checksum(const Path& runtime, std::string_view checksum) {
     std::ignore = remove_file(path);  // the archive may have put a link here
     const File file = TRY(File::create_new(path));
     TRY(file.write(checksum));
-    // The unpacked files are flushed already; this puts them on the medium before the swap.
+    // The unpacked files and folders are flushed already; this puts them on the medium before the swap.
     return file.sync_to_medium();
 }
 
@@ -70,6 +70,8 @@ Result<> extract_java(const Path& extraction, const Path& archive, std::string_v
     TRY(extract_tar_file(archive, extraction, JAVA_ARCHIVE_RULES));
     const Path runtime = TRY(top_folder(extraction));
     TRY(prove_java_21(runtime));
+    // The runtime is no single file that a launch hashes again: the names of all its files go with the checksum.
+    TRY(flush_folders(runtime));
     TRY(record_checksum(runtime, checksum));
     const Path target = TRY(safe_join(java_folder, "temurin-21"));
     return swap_in(runtime, target, extraction / PREVIOUS_JAVA);

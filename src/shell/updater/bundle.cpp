@@ -68,19 +68,12 @@ Result<Path> unpack(const StagedArchive& archive, const Path& folder, const Path
     return bundle;
 }
 
-Result<> flush_folder(const Path& folder) {
-    const File opened = TRY(File::open(folder));
-    return opened.sync();
-}
-
-/// Unpacking has flushed the files; their names reach the disk with the folders.
-Result<> flush_folders(const Path& tree) {
-    const auto names = TRY(list_folder(tree));
-    for (const auto& name : names) {
-        const Entry entry = TRY(inspect(tree / name));
-        if (entry.kind == EntryKind::Folder) TRY(flush_folders(tree / name));
-    }
-    return flush_folder(tree);
+/// The old bundle could not go back to its place: it stays where it was set aside, and the player is told where.
+Result<> keep_set_aside(WorkFolder work, const Path& bundle, std::string_view reason) {
+    const Path set_aside = work.path() / SET_ASIDE;
+    work.keep();
+    return fail(fmt::format("{} The application could not be put back: move {} to {}.", reason, set_aside.string(),
+                            bundle.string()));
 }
 
 Result<> replace_directly(const StagedArchive& archive, const Path& bundle, const Path& executable_name) {
@@ -89,7 +82,7 @@ Result<> replace_directly(const StagedArchive& archive, const Path& bundle, cons
     const Path replacement = TRY(unpack(archive, work.path(), executable_name));
     TRY(flush_folders(replacement));
     const auto swapped = swap_bundles(replacement, bundle, work.path());
-    if (!swapped && !path_exists(bundle)) work.keep();  // the old bundle, which could not go back, lies in there
+    if (!swapped && !path_exists(bundle)) return keep_set_aside(std::move(work), bundle, swapped.error());
     TRY(swapped);
     // The swap should be on the medium before the old bundle goes with `work`, but it has happened either way.
     std::ignore = sync_to_medium(parent);

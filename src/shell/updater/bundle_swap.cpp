@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "config/application.hpp"
+#include "shell/updater/work_folder.hpp"
 #include "support/host.hpp"
 
 namespace corvela::updater {
@@ -50,7 +51,7 @@ Result<> swap_bundles(const Path& replacement, const Path& bundle, const Path& w
     const int error = error_of(host::exchange(replacement.c_str(), bundle.c_str()));
     if (error == 0) return {};
     if (std::ranges::find(VOLUME_CANNOT_SWAP, error) == VOLUME_CANNOT_SWAP.end()) return refused(error);
-    return rename_twice(replacement, bundle, work / "old");
+    return rename_twice(replacement, bundle, work / SET_ASIDE);
 }
 
 }  // namespace corvela::updater

@@ -14,7 +14,8 @@ constexpr std::string_view WORK_PREFIX = ".corvela-update-";
 
 void remove_leftovers(const Path& parent) {
     for (const auto& name : list_folder(parent).value_or(std::vector<std::string>{}))
-        if (name.starts_with(WORK_PREFIX)) std::ignore = remove_tree(parent / name);
+        if (name.starts_with(WORK_PREFIX) && !path_exists(parent / name / SET_ASIDE))
+            std::ignore = remove_tree(parent / name);
 }
 
 }  // namespace

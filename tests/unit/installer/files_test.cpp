@@ -91,7 +91,7 @@ TEST(Leftovers, AreRemovedWhereAnInstallLeavesThemAndNothingElseIs) {
     elsewhere.write(".corvela-part-1-2", "beyond a link");
     std::filesystem::create_symlink(elsewhere.path(), root / "game/linked");
 
-    must(remove_leftovers(root.path()));
+    remove_leftovers(root.path());
 
     for (const auto& rel : leftovers) EXPECT_FALSE(path_exists(root / rel)) << rel;
     EXPECT_FALSE(path_exists(root / "java/.extract-412-1767100000000000003"));
