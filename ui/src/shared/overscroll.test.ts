@@ -1,15 +1,20 @@
 import { expect, test } from "vitest";
 import { holdBackOverscroll } from "./overscroll";
 
-/** A list of 300 pixels in a box of 100, scrolled to `top`, with one entry in it. */
-function listScrolledTo(top: number) {
-  const list = document.createElement("div");
-  list.style.overflowY = "auto";
-  Object.defineProperties(list, { scrollHeight: { value: 300 }, clientHeight: { value: 100 } });
-  list.scrollTop = top;
+/** A box of 100 pixels that holds 300, scrolled to `top`, and that keeps its scroll to itself where `keeps`. */
+function scroller(top: number, keeps: boolean, parent: HTMLElement = document.body): HTMLElement {
+  const box = document.createElement("div");
+  box.style.overflowY = "auto";
+  box.style.setProperty("--keeps-scroll", keeps ? "yes" : "no");
+  Object.defineProperties(box, { scrollHeight: { value: 300 }, clientHeight: { value: 100 } });
+  box.scrollTop = top;
+  parent.append(box);
+  return box;
+}
+
+function entryIn(box: HTMLElement): HTMLElement {
   const entry = document.createElement("button");
-  list.append(entry);
-  document.body.append(list);
+  box.append(entry);
   return entry;
 }
 
@@ -26,8 +31,16 @@ test.each([
   ["up in the middle", 100, -10, 0, false],
   ["down at the bottom", 200, 10, 0, true],
   ["sideways at the bottom", 200, 2, 10, false],
-])("a wheel %s of a list is held back only at an end", (_, top, deltaY, deltaX, held) => {
-  expect(wheel(listScrolledTo(top), deltaY, deltaX)).toBe(held);
+])("a wheel %s of a list that keeps its scroll is held back only at an end", (_, top, deltaY, deltaX, held) => {
+  expect(wheel(entryIn(scroller(top, true)), deltaY, deltaX)).toBe(held);
+});
+
+test.each([
+  ["goes on to a scroller around it that can take it", 100, false],
+  ["is held back where the scroller around it is at its end too", 200, true],
+])("a wheel at the end of a box that lets its scroll go on %s", (_, outerTop, held) => {
+  const inner = scroller(200, false, scroller(outerTop, true));
+  expect(wheel(entryIn(inner), 10)).toBe(held);
 });
 
 test("a wheel where nothing scrolls is held back, so that the document stays still", () => {
