@@ -1,8 +1,7 @@
 import { ChevronDown, LogOut, Settings, User } from "lucide-preact";
-import { Portrait } from "../components/Portrait";
+import { Portrait, portraitInitial } from "../components/Portrait";
 import { useLanguage } from "../i18n";
 import { useSession } from "../shared/session";
-import { initial, NO_VALUE } from "../shared/text";
 import { useFrame } from "./frame";
 
 interface Props {
@@ -22,7 +21,7 @@ export function AccountMenu({ avatar, open, setOpen }: Props) {
   }
 
   // A narrow window hides the name, so the button is labelled on its own, by all that it can show.
-  const shownInitial = avatar ? "" : initial(account.username) || NO_VALUE;
+  const shownInitial = avatar ? "" : portraitInitial(account.username);
   const name = [shownInitial, account.username || t("Account"), t("Player")].filter(Boolean).join(" ");
   return (
     <div class="account-wrapper">
