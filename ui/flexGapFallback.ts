@@ -102,8 +102,7 @@ function fallbackOf(layout: Layout, gaps: Gaps, subject: Layout): Record<string,
     }
     return fallback;
   }
-  const [start, end] = column ? ["margin-top", "margin-bottom"] : ["margin-left", "margin-right"];
-  const [before, after] = reversed ? [end, start] : [start, end];
+  const { before, after } = marginSides(direction);
   const gap = (column ? gaps.row : gaps.column) ?? "0px";
   const margins: Margins = { [before]: gap };
   // A rule that turns the box of another rule takes that rule's fallback back.
@@ -111,6 +110,14 @@ function fallbackOf(layout: Layout, gaps: Gaps, subject: Layout): Record<string,
   if (turned) margins[column ? "margin-left" : "margin-top"] = "0";
   // Generated content is a child too, before and after all the others.
   return { "> * + *": margins, "::before": { [after]: gap }, "::after": { [before]: gap } };
+}
+
+/** The margins of a child on the side of the child before it, and of the one after it. */
+function marginSides(direction: string): { before: string; after: string } {
+  const [start, end] = direction.startsWith("column")
+    ? ["margin-top", "margin-bottom"]
+    : ["margin-left", "margin-right"];
+  return direction.endsWith("-reverse") ? { before: end, after: start } : { before: start, after: end };
 }
 
 function isZero(length: string): boolean {
@@ -143,11 +150,7 @@ function parentOf(selector: string): string | undefined {
 /** The margin that stands for the gap before each child of the box, or nothing where the box wraps. */
 function startMarginOf(layout: Layout): string | undefined {
   if (layout.wrap !== undefined && layout.wrap !== "nowrap") return undefined;
-  const direction = layout.direction ?? "row";
-  const [start, end] = direction.startsWith("column")
-    ? ["margin-top", "margin-bottom"]
-    : ["margin-left", "margin-right"];
-  return direction.endsWith("-reverse") ? end : start;
+  return marginSides(layout.direction ?? "row").before;
 }
 
 /**
@@ -170,6 +173,14 @@ function placesOf(selector: string, gapped: Map<string, Layout>): { child: strin
   });
 }
 
+/** Puts a rule of `margins` for `selector` after `after`, in the same place of the sheet, and answers it. */
+function insertAfter(after: Rule, selector: string, margins: Margins): Rule {
+  const fallback = after.clone({ selector, nodes: [] });
+  for (const [prop, value] of Object.entries(margins)) fallback.append({ prop, value, source: after.source });
+  after.after(fallback);
+  return fallback;
+}
+
 /**
  * Two kinds of child take no part in the spacing, and the fallback takes its margin back from them, beside the rule
  * that makes them so: one placed out of the flow keeps where it is placed, and after a first child that is hidden, as
@@ -184,10 +195,7 @@ function addFallbacksForChildrenOutOfLine(root: Container, gapped: Map<string, L
     for (const selector of rule.selectors.filter((each) => !each.includes("::")))
       for (const { child, margin } of placesOf(selector, gapped)) {
         const target = hidden ? `${child}:first-child + *` : child;
-        const fallback = rule.clone({ selector: `${MISSING} ${target}`, nodes: [] });
-        fallback.append({ prop: margin, value: "0", source: rule.source });
-        after.after(fallback);
-        after = fallback;
+        after = insertAfter(after, `${MISSING} ${target}`, { [margin]: "0" });
       }
   });
 }
@@ -232,10 +240,7 @@ function addFallback(rule: Rule, { layouts, generated }: Sheet, gapped: Map<stri
     const subject = layouts.get(subjectOf(selector)) ?? {};
     for (const [children, margins] of Object.entries(fallbackOf(layout, gaps, subject))) {
       if (children.startsWith("::") && !generated.has(selector + children)) continue;
-      const fallback = rule.clone({ selector: fallbackSelector(selector, children), nodes: [] });
-      for (const [prop, value] of Object.entries(margins)) fallback.append({ prop, value, source: rule.source });
-      after.after(fallback);
-      after = fallback;
+      after = insertAfter(after, fallbackSelector(selector, children), margins);
     }
   }
 }
@@ -247,7 +252,8 @@ function addFallback(rule: Rule, { layouts, generated }: Sheet, gapped: Map<stri
  * the gap declares it; the build stops at a gap on a box that the sheet does not say is a flex box or a grid.
  *
  * No selector reaches bare text, so text beside an element in such a box needs an element of its own. There a
- * child's own margin on the side of the gap gives way to the gap's, and a hidden first child leaves the gap behind.
+ * child's own margin on the side of the gap gives way to the gap's. A child that a rule hides or places out of the flow
+is known by the box that its selector names, or else by its own selector among the sheet's boxes with a gap.
  */
 export function flexGapFallback(): Plugin {
   return {
