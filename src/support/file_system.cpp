@@ -107,6 +107,11 @@ Result<> rename_path(const Path& from, const Path& to) {
     return os_result(std::rename(from.c_str(), to.c_str()));
 }
 
+Result<> rename_to_medium(const Path& from, const Path& to) {
+    TRY(rename_path(from, to));
+    return sync_to_medium(to.parent_path());
+}
+
 Result<File> copy_to_new(const Path& from, const Path& to) {
     std::error_code error;
     fs::copy_file(from, to, error);

@@ -43,6 +43,8 @@ Result<> create_link(const Path& path, const Path& target);
 Result<> set_permissions(const Path& path, mode_t mode);
 
 Result<> rename_path(const Path& from, const Path& to);
+/// `rename_path`, then a flush of the folder that holds the new name to the medium: where a rename commits a change.
+Result<> rename_to_medium(const Path& from, const Path& to);
 /// Copies a file to a new name, and answers the copy open for its flush.
 Result<File> copy_to_new(const Path& from, const Path& to);
 

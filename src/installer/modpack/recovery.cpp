@@ -19,15 +19,10 @@ Result<> keep_as_backup(const Path& root, const Path& previous) {
     return rename_path(previous, backup);
 }
 
-Result<> restore(const Path& previous, const Path& mods) {
-    TRY(rename_path(previous, mods));
-    return sync_to_medium(mods.parent_path());
-}
-
 /// The old set goes back if the new one never arrived, and to the backups if it did.
 Result<> settle_previous_set(const Path& root, const Path& previous) {
     const Path mods = TRY(safe_join(root, MODS_FOLDER));
-    return TRY(is_present(mods)) ? keep_as_backup(root, previous) : restore(previous, mods);
+    return TRY(is_present(mods)) ? keep_as_backup(root, previous) : rename_to_medium(previous, mods);
 }
 
 }  // namespace

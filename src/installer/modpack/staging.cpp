@@ -68,8 +68,7 @@ Result<> stage_all(const HttpClient& client, const ModManifest& manifest, const 
 Result<> swap_in(const PackFolders& folders) {
     const Path previous = TRY(safe_join(folders.transaction, PREVIOUS_NAME));
     if (path_exists(folders.mods)) TRY(rename_path(folders.mods, previous));
-    TRY(rename_path(folders.ready, folders.mods));
-    return sync_to_medium(folders.mods.parent_path());
+    return rename_to_medium(folders.ready, folders.mods);
 }
 
 }  // namespace
